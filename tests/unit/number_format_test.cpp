@@ -1,0 +1,68 @@
+#include "number_format.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <ostream>
+#include <string>
+
+namespace velmuran {
+namespace {
+
+struct FormatCase {
+    double value;
+    std::u16string separator;
+    std::u16string expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value; }
+
+class FormatTwoDecimals : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTwoDecimals, UsesPatternAndSeparator)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(FormatNumber(c.value, u"0.00", c.separator), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FormatTwoDecimals, ::testing::Values(
+    FormatCase{0.380952, u",", u"0,38"},
+    FormatCase{0.380952, u".", u"0.38"},
+    FormatCase{0, u",", u"0,00"},
+    FormatCase{0.5, u",", u"0,50"},
+    FormatCase{0.4848, u",", u"0,48"},
+    FormatCase{0.005000001, u",", u"0,01"},
+    FormatCase{9.999, u",", u"10,00"},
+    FormatCase{1234567.891, u",", u"1234567,89"},  // no grouping
+    FormatCase{1234567.891, u".", u"1234567.89"},
+    FormatCase{-1.5, u",", u"-1,50"},
+    FormatCase{-0.0, u",", u"0,00"},               // never a signed zero
+    FormatCase{-0.004, u",", u"0,00"},
+    FormatCase{-0.004, u".", u"0.00"},
+    FormatCase{-0.006, u",", u"-0,01"},
+    FormatCase{1e20, u",", u"100000000000000000000,00"}
+));
+
+TEST(FormatNumber, OtherFixedPatterns)
+{
+    EXPECT_EQ(FormatNumber(3.7, u"0", u","), u"4");
+    EXPECT_EQ(FormatNumber(3.14159, u"0.000", u","), u"3,142");
+    EXPECT_EQ(FormatNumber(-0.4, u"0", u","), u"0");
+}
+
+TEST(FormatNumber, RejectsPatternsItDoesNotKnow)
+{
+    for (const auto* pattern : {u"", u"#.##", u"0.", u"00.00", u"0,00", u"0.0#"})
+        EXPECT_THROW(FormatNumber(1, pattern, u","), std::invalid_argument) << std::u16string(pattern).size();
+}
+
+TEST(FormatNumber, WithoutPatternWritesShortestPlainNumber)
+{
+    EXPECT_EQ(FormatNumber(31), u"31");
+    EXPECT_EQ(FormatNumber(4294967295.0), u"4294967295");
+    EXPECT_EQ(FormatNumber(0.5), u"0.5");
+}
+
+} // namespace
+} // namespace velmuran
