@@ -113,6 +113,12 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlSpec> table)
         controls.insert(widget->objectName(), widget);
     }
 
+    // Only now does every field exist that a label can name.
+    for (const auto& spec : table) {
+        if (spec.buddy)
+            controls.get<QLabel>(QString::fromUtf8(spec.name))->setBuddy(controls.get<QWidget>(QString::fromUtf8(spec.buddy)));
+    }
+
     fitFonts(controls, table);
 
     // Tab order follows the table's tab column, whatever order the rows were created in.

@@ -35,6 +35,7 @@ struct ControlSpec {
     const char* tooltip = nullptr;
     ControlFont font = ControlFont::Dialog;
     const char* accessibleName = nullptr; // defaults to the caption without '&'
+    const char* buddy = nullptr; // for a label: the field it names, for screen readers and its access key
 };
 
 // The controls of one window, by object name.
