@@ -30,10 +30,21 @@ QWidget* create(const ControlSpec& spec, QWidget* parent)
         return new QLineEdit(caption, parent);
     case ControlKind::Label:
         return new QLabel(caption, parent);
+    case ControlKind::Paragraph: {
+        auto* label = new QLabel(caption, parent);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
     case ControlKind::Button:
         return new QPushButton(caption, parent);
     case ControlKind::Picture:
         return new QLabel(parent);
+    case ControlKind::Line: {
+        auto* line = new QWidget(parent);
+        line->setAutoFillBackground(true);
+        return line;
+    }
     }
     return nullptr;
 }

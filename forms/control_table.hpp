@@ -17,7 +17,17 @@ inline constexpr int TwipsPerPixel = 15;
 inline int TwipsToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 QRect TwipsToPixels(const QRect& twips);
 
-enum class ControlKind { Frame, Option, Check, Text, Label, Button, Picture };
+enum class ControlKind {
+    Frame,
+    Option,
+    Check,
+    Text,
+    Label,
+    Paragraph, // a label whose text wraps within its box
+    Button,
+    Picture,
+    Line, // a filled strip; its colour is the window's business
+};
 
 enum class ControlFont {
     Dialog,   // the small dialog font every window uses

@@ -2,6 +2,7 @@
 
 #include "app_icon.hpp"
 #include "app_info.hpp"
+#include "frm_about.hpp"
 #include "number_field_validator.hpp"
 
 #include <QCheckBox>
@@ -236,7 +237,9 @@ void Form1::mn_ende_Click()
 
 void Form1::mn_info_Click()
 {
-    // The info dialog is opened from here once it exists.
+    // Built for each showing and gone when closed, so nothing of it outlives one look.
+    frmAbout dialog(services_, this);
+    dialog.exec();
 }
 
 void Form1::selectWholeText(QLineEdit* edit)

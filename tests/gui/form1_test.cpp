@@ -1,4 +1,5 @@
 #include "app_info.hpp"
+#include "caption_fit.hpp"
 #include "form1.hpp"
 
 #include <QAction>
@@ -15,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
+#include <QDialog>
 
 #include <memory>
 
@@ -452,33 +455,31 @@ private slots:
         QVERIFY(!form->isVisible());
     }
 
-    // Fixed places cannot grow: every caption must fit inside its box with the chosen font.
     void everyCaptionFitsItsBox()
     {
-        for (auto* w : form->centralWidget()->findChildren<QWidget*>()) {
-            const QFontMetrics fm(w->font());
-            int needed = 0;
-            QString text;
-            if (auto* label = qobject_cast<QLabel*>(w)) {
-                text = label->text();
-                needed = fm.horizontalAdvance(text);
-                QVERIFY2(fm.height() <= w->height(), qPrintable(w->objectName()));
-            } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
-                text = box->title();
-                needed = fm.horizontalAdvance(text) + 2 * fm.averageCharWidth();
-            } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-                text = button->text();
-                QStyleOptionButton option;
-                option.initFrom(button);
-                const auto metric = qobject_cast<QRadioButton*>(w) ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
-                needed = fm.horizontalAdvance(text) + w->style()->pixelMetric(metric, &option, w)
-                    + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, w);
-            } else {
-                continue;
-            }
-            QVERIFY2(needed <= w->width(),
-                     qPrintable(QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(w->objectName(), text).arg(needed).arg(w->width())));
-        }
+        const QStringList misfits = captionsThatDoNotFit(form->centralWidget());
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+    }
+
+    void infoOpensModallyAndClosesWithEscape()
+    {
+        QStringList seen;
+        bool checkBoxReacted = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            seen << dialog->windowTitle();
+            // A click delivered the way the platform delivers it, so modality applies.
+            auto* beer = control<QCheckBox>(QStringLiteral("Check1(0)"));
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, beer->mapTo(form.get(), QPoint(6, beer->height() / 2)));
+            checkBoxReacted = beer->isChecked();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        command(QStringLiteral("mn_info"))->trigger(); // returns once the dialog is closed
+        QCOMPARE(seen, QStringList{QStringLiteral("Velmuran-Info")});
+        QVERIFY2(!checkBoxReacted, "the main window took input while the dialog was open");
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(form->findChildren<QDialog*>().isEmpty());
     }
 };
 
