@@ -117,10 +117,10 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlSpec> table)
         widget->setGeometry(TwipsToPixels(spec.place));
         if (spec.tooltip)
             widget->setToolTip(QString::fromUtf8(spec.tooltip));
-        const QString accessible = spec.accessibleName ? QString::fromUtf8(spec.accessibleName)
-                                                       : QString::fromUtf8(spec.caption ? spec.caption : "").remove(u'&');
-        if (!accessible.isEmpty())
-            widget->setAccessibleName(accessible);
+        // Without a name of its own a control is read by its caption, without the '&', as it
+        // stands at the time: a caption replaced at load time is read in its new wording.
+        if (spec.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
         controls.insert(widget->objectName(), widget);
     }
 
