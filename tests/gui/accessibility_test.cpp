@@ -1,5 +1,6 @@
 // What a screen reader and a keyboard-only user get from the windows.
 #include "form1.hpp"
+#include "frm_about.hpp"
 #include "services.hpp"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <functional>
@@ -93,20 +95,65 @@ QStringList unnamedControls(QWidget* top)
     return bad;
 }
 
-// Runs `check` on the modal box once it is up; the box is closed by the check or, if it
-// failed, afterwards so that the test does not hang.
-void whenModalShows(const std::function<void(QWidget*)>& check)
+// The controls of a window that can take the keyboard focus.
+QList<QWidget*> focusableControls(QWidget* top)
 {
-    QTimer::singleShot(0, [check] {
-        QWidget* modal = nullptr;
-        for (int i = 0; i < 100 && !(modal = QApplication::activeModalWidget()); ++i)
-            QTest::qWait(10);
+    QList<QWidget*> focusable;
+    for (auto* w : top->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(top) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !qobject_cast<QMenuBar*>(w))
+            focusable << w;
+    }
+    return focusable;
+}
+
+// Tabs round the window from its focused control, then moves with the arrow keys among the
+// options of a group, which share one tab stop; returns the controls never reached.
+QStringList controlsOutOfKeyboardReach(QWidget* top)
+{
+    const QList<QWidget*> focusable = focusableControls(top);
+    QSet<QWidget*> reached{top->focusWidget()};
+    for (int i = 0; i < 2 * focusable.size(); ++i) {
+        QTest::keyClick(top->focusWidget(), Qt::Key_Tab);
+        reached.insert(top->focusWidget());
+    }
+    for (auto* option : top->findChildren<QRadioButton*>()) {
+        if (!reached.contains(option))
+            continue;
+        option->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(top->focusWidget(), Qt::Key_Down);
+            reached.insert(top->focusWidget());
+        }
+        break;
+    }
+    QStringList unreached;
+    for (auto* w : focusable) {
+        if (!reached.contains(w))
+            unreached << w->objectName();
+    }
+    return unreached;
+}
+
+// Runs `check` on the modal window once one is up, then closes it if the check did not, so
+// that a failed check cannot leave the test hanging. Gives up after ten seconds; `owner` ends
+// the wait with the test.
+void whenModalShows(QObject* owner, const std::function<void(QWidget*)>& check)
+{
+    auto* poll = new QTimer(owner);
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(poll, &QTimer::timeout, [poll, check, deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
         if (!modal)
             return;
         check(modal);
         if (modal->isVisible())
             modal->close();
     });
+    poll->start(10);
 }
 
 } // namespace
@@ -236,6 +283,10 @@ private slots:
         for (const QString& name : commands)
             spies.append(std::make_shared<QSignalSpy>(command(name.toUtf8().constData()), &QAction::triggered));
 
+        // "Info" opens the modal info dialog; close it, it has its own test below.
+        if (triggered == QStringLiteral("mn_info"))
+            whenModalShows(form.get(), [](QWidget* dialog) { dialog->close(); });
+
         // Start from a field, as a user typing would.
         form->findChild<QWidget*>(QStringLiteral("Text2(0)"))->setFocus();
         for (const QKeyCombination key : keys) {
@@ -253,31 +304,9 @@ private slots:
 
     void tabAndArrowsReachEveryControl()
     {
-        QList<QWidget*> focusable;
-        for (auto* w : form->findChildren<QWidget*>()) {
-            if (w->isVisibleTo(form.get()) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !qobject_cast<QMenuBar*>(w))
-                focusable << w;
-        }
-        QCOMPARE(focusable.size(), 2 + 5 + 8); // options, check boxes, fields
-
-        QSet<QWidget*> reached{QApplication::focusWidget()};
-        for (int i = 0; i < 2 * focusable.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            reached.insert(QApplication::focusWidget());
-        }
-        // Options of one group share one tab stop; the arrow keys move between them.
-        for (auto* option : form->findChildren<QRadioButton*>()) {
-            if (!reached.contains(option))
-                continue;
-            option->setFocus(Qt::TabFocusReason);
-            for (int i = 0; i < 4; ++i) {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-                reached.insert(QApplication::focusWidget());
-            }
-            break;
-        }
-        for (auto* w : focusable)
-            QVERIFY2(reached.contains(w), qPrintable(w->objectName() + QStringLiteral(" cannot be reached by keyboard")));
+        const QStringList unreached = controlsOutOfKeyboardReach(form.get());
+        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(u',')));
+        QCOMPARE(focusableControls(form.get()).size(), 2 + 5 + 8); // options, check boxes, fields
     }
 
     void resultMessageIsReadOutAndClosesByKeyboard_data()
@@ -295,7 +324,7 @@ private slots:
         showForm(HostServices{});
         const QString expected = QStringLiteral("Ihr Blutalkoholgehalt beträgt 0,00 Promille !");
         bool checked = false;
-        whenModalShows([&](QWidget* modal) {
+        whenModalShows(form.get(), [&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             // An alert with the figure as its value: screen readers read an alert out in full
@@ -325,6 +354,54 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
         QVERIFY(checked);
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void infoDialogIsReadOutAndWorksByKeyboard()
+    {
+        bool checked = false;
+        whenModalShows(form.get(), [&checked](QWidget* modal) {
+            auto* dialog = qobject_cast<frmAbout*>(modal);
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), QStringLiteral("Velmuran-Info"));
+
+            QCOMPARE(unnamedControls(dialog).join(u'\n'), QString());
+            QStringList read;
+            for (const Control& c : accessibleControls(dialog))
+                read << c.role + QStringLiteral(": ") + c.name;
+            QCOMPARE(read.join(u'\n'), QStringLiteral("button: OK\nbutton: System-Info..."));
+
+            // Every text of the dialog reaches the screen reader as it stands on screen.
+            for (auto* label : dialog->findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
+                QCOMPARE(node->role(), QAccessible::StaticText);
+                QCOMPARE(node->text(QAccessible::Name), label->text());
+            }
+
+            const QStringList unreached = controlsOutOfKeyboardReach(dialog);
+            QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(u',')));
+
+            // Alt+S presses "System-Info..."; what the button then does is not this test's
+            // business, so its handlers are taken off first.
+            auto* sysInfo = dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+            QObject::disconnect(sysInfo, &QAbstractButton::clicked, nullptr, nullptr);
+            QSignalSpy pressed(sysInfo, &QAbstractButton::clicked);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QTRY_COMPARE(pressed.count(), 1);
+            QVERIFY(dialog->isVisible());
+
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!dialog->isVisible());
+            checked = true;
+        });
+        // Hilfe ▸ Info by keyboard: Alt+H, then Down past "Hilfe zum Programm" and the line.
+        for (const QKeyCombination key : {QKeyCombination(Qt::ALT | Qt::Key_H), QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return)}) {
+            press(key);
+            QTest::qWait(20);
+        }
+        QVERIFY(checked);
     }
 };
 
