@@ -1,6 +1,7 @@
 // The windows at the screen scale the run sets with QT_SCALE_FACTOR: same proportions, and every
 // caption drawn whole, as the pixels show.
 #include "form1.hpp"
+#include "frm_about.hpp"
 #include "services.hpp"
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <span>
 
 using namespace velmuran;
 
@@ -88,6 +90,29 @@ QStringList captionProblems(QWidget* top)
     return problems;
 }
 
+// Differences from the design: the client area and the controls keep their places in logical
+// pixels, and on screen the client area grows by the scale in both directions alike.
+QStringList layoutProblems(QWidget* client, QSize clientTwips, std::span<const ControlSpec> controls)
+{
+    QStringList problems;
+    const qreal scale = expectedScale();
+    const QSize size = TwipsToPixels(QRect(QPoint(), clientTwips)).size();
+    if (client->size() != size)
+        problems << QStringLiteral("client area %1 × %2").arg(client->width()).arg(client->height());
+    const QSize drawn = client->grab().size();
+    if (qAbs(drawn.width() - size.width() * scale) > 1 || qAbs(drawn.height() - size.height() * scale) > 1)
+        problems << QStringLiteral("client area drawn %1 × %2 px").arg(drawn.width()).arg(drawn.height());
+    for (const ControlSpec& spec : controls) {
+        const QWidget* w = client->findChild<QWidget*>(QString::fromUtf8(spec.name));
+        const QRect place = TwipsToPixels(spec.place);
+        // A picture takes the size of its picture; only its place is fixed.
+        const bool moved = spec.kind == ControlKind::Picture ? w->pos() != place.topLeft() : w->geometry() != place;
+        if (moved)
+            problems << QString::fromUtf8(spec.name);
+    }
+    return problems;
+}
+
 } // namespace
 
 class ScaleTest : public QObject {
@@ -118,18 +143,8 @@ private slots:
 
     void windowKeepsItsProportions()
     {
-        const qreal scale = expectedScale();
-        const QSize client = TwipsToPixels(QRect(QPoint(), Form1::ClientTwips)).size();
-        QCOMPARE(form->centralWidget()->size(), client);
-        // On screen the client area grows by the scale in both directions alike.
-        const QSize drawn = form->centralWidget()->grab().size();
-        QVERIFY2(qAbs(drawn.width() - client.width() * scale) <= 1 && qAbs(drawn.height() - client.height() * scale) <= 1,
-                 qPrintable(QStringLiteral("%1 × %2 px").arg(drawn.width()).arg(drawn.height())));
-
-        for (const ControlSpec& spec : Form1::Controls) {
-            auto* w = form->findChild<QWidget*>(QString::fromUtf8(spec.name));
-            QCOMPARE(w->geometry(), TwipsToPixels(spec.place));
-        }
+        const QStringList problems = layoutProblems(form->centralWidget(), Form1::ClientTwips, Form1::Controls);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     void mainWindowCaptionsAreDrawnWhole()
@@ -163,6 +178,17 @@ private slots:
             box->close();
         });
         ShowMessage(form.get(), QStringLiteral("Ihr Blutalkoholgehalt beträgt 0,38 Promille !"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    void infoDialogKeepsItsProportionsAndCaptions()
+    {
+        frmAbout dialog(HostServices{}, form.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
+        QStringList problems = layoutProblems(&dialog, frmAbout::ClientTwips, frmAbout::Controls);
+        problems << captionProblems(&dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 };
