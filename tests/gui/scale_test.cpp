@@ -1,5 +1,6 @@
 // The windows at the screen scale the run sets with QT_SCALE_FACTOR: same proportions, and every
 // caption drawn whole, as the pixels show.
+#include "app_icon.hpp"
 #include "form1.hpp"
 #include "frm_about.hpp"
 #include "services.hpp"
@@ -190,6 +191,15 @@ private slots:
         QStringList problems = layoutProblems(&dialog, frmAbout::ClientTwips, frmAbout::Controls);
         problems << captionProblems(&dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    void iconIsDrawnForThisScale()
+    {
+        // The info dialog shows the icon at 32 logical pixels: at scale 2 that takes a 64 px
+        // picture, not the 32 px one stretched and blurred.
+        const QPixmap picture = AppIcon().pixmap(QSize(32, 32));
+        QCOMPARE(picture.size(), (QSizeF(32, 32) * expectedScale()).toSize());
+        QCOMPARE(picture.devicePixelRatio(), expectedScale());
     }
 };
 
