@@ -12,7 +12,10 @@ capture() {
     local program=$1 scale=$2 out=$3
     local log="$out/velmuran@${scale}x.log"
     # A window manager draws the title bars people see and moves the focus as a desktop does.
-    openbox --sm-disable >"$out/openbox@${scale}x.log" 2>&1 &
+    # IceWM shows only the title bar buttons a window asks for (no maximize box on the main
+    # window, only a close box on the info dialog); its own settings stay out of the picture.
+    mkdir -p "$out/icewm"
+    ICEWM_PRIVCFG="$out/icewm" icewm --theme=CrystalBlue/default.theme >"$out/icewm@${scale}x.log" 2>&1 &
     sleep 1
     QT_SCALE_FACTOR=$scale LC_ALL=de_DE.UTF-8 "$program" >"$log" 2>&1 &
     local pid=$!
@@ -128,7 +131,7 @@ for arg in "$@"; do
     esac
 done
 
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick openbox
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick icewm
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$build" -j "$(njobs)"
