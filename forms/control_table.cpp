@@ -125,9 +125,9 @@ ControlSet BuildControls(QWidget* client, std::span<const ControlSpec> table)
     }
 
     // Only now does every field exist that a label can name.
-    for (const auto& spec : table) {
-        if (spec.buddy)
-            controls.get<QLabel>(QString::fromUtf8(spec.name))->setBuddy(controls.get<QWidget>(QString::fromUtf8(spec.buddy)));
+    for (const auto& row : table) {
+        if (row.buddy)
+            controls.get<QLabel>(QString::fromUtf8(row.name))->setBuddy(controls.get<QWidget>(QString::fromUtf8(row.buddy)));
     }
 
     fitFonts(controls, table);

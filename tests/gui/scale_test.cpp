@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -103,13 +102,13 @@ QStringList layoutProblems(QWidget* client, QSize clientTwips, std::span<const C
     const QSize drawn = client->grab().size();
     if (qAbs(drawn.width() - size.width() * scale) > 1 || qAbs(drawn.height() - size.height() * scale) > 1)
         problems << QStringLiteral("client area drawn %1 × %2 px").arg(drawn.width()).arg(drawn.height());
-    for (const ControlSpec& spec : controls) {
-        const QWidget* w = client->findChild<QWidget*>(QString::fromUtf8(spec.name));
-        const QRect place = TwipsToPixels(spec.place);
+    for (const ControlSpec& row : controls) {
+        const QWidget* w = client->findChild<QWidget*>(QString::fromUtf8(row.name));
+        const QRect place = TwipsToPixels(row.place);
         // A picture takes the size of its picture; only its place is fixed.
-        const bool moved = spec.kind == ControlKind::Picture ? w->pos() != place.topLeft() : w->geometry() != place;
+        const bool moved = row.kind == ControlKind::Picture ? w->pos() != place.topLeft() : w->geometry() != place;
         if (moved)
-            problems << QString::fromUtf8(spec.name);
+            problems << QString::fromUtf8(row.name);
     }
     return problems;
 }
