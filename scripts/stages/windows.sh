@@ -20,19 +20,31 @@ export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
 export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 
+wine_log=$(mktemp "${TMPDIR:-/tmp}/velmuran-wine-log.XXXXXX")
 cleanup() {
     timeout 30 wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$wine_log"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Wine's own chatter goes to a file (a pipe would be held open by its background services) and
+# is shown only when something goes wrong.
+quietly() {
+    if ! "$@" </dev/null >"$wine_log" 2>&1; then
+        echo "failed: $*" >&2
+        cat "$wine_log" >&2
+        return 1
+    fi
+}
 
 echo "Preparing a fresh Wine prefix in $WINEPREFIX"
-timeout 600 wine wineboot -i >/dev/null 2>&1
-timeout 120 wineserver -w
+quietly timeout 600 wine wineboot -i
+quietly timeout 120 wineserver -w
 # One server for all the short runs that follow; the cleanup above ends it. Wine's background
 # services start with the first program; start them here, away from the pipes through which
 # ctest reads a test's output and waits for its end.
 wineserver -p
-timeout 120 wine cmd /c exit </dev/null >/dev/null 2>&1
+quietly timeout 120 wine cmd /c exit
 
 ctest --test-dir "$build" --output-on-failure --timeout 120 -j "$(njobs)"
