@@ -94,13 +94,13 @@ void StartSysInfo(Registry& registry, SysInfoHost& host)
 bool GetKeyValue(Registry& registry, KeyHandle KeyRoot, const std::u16string& KeyName,
                  const std::u16string& SubKeyRef, std::u16string& KeyVal)
 {
-    // 1. Open the key.
+    // Open the key.
     KeyHandle hKey = 0;
     if (registry.OpenKey(KeyRoot, registry.ToAnsi(KeyName), 0, ReadAccess, hKey) != RegistrySuccess)
         return failed(KeyVal);
     const OpenedKey closeOnReturn(registry, hKey);
 
-    // 2. and 3. Query the value into a zeroed buffer; one longer than the buffer fails.
+    // Query the value into a zeroed buffer; one longer than the buffer fails.
     std::array<unsigned char, BufferSize> buffer{};
     std::uint32_t size = BufferSize;
     std::uint32_t type = 0;
@@ -108,11 +108,11 @@ bool GetKeyValue(Registry& registry, KeyHandle KeyRoot, const std::u16string& Ke
         || size > BufferSize)
         return failed(KeyVal);
 
-    // 4. and 5. The whole buffer as text, cut to the value's size.
+    // The whole buffer as text, cut to the value's size.
     const std::u16string tmpVal = trimmed(
         registry.FromAnsi(std::string_view(reinterpret_cast<const char*>(buffer.data()), buffer.size())), size);
 
-    // 6. By type.
+    // Keep it as its type asks.
     switch (type) {
     case RegistryText:
         KeyVal = tmpVal;
