@@ -28,6 +28,10 @@ capture() {
     sleep 0.5
     shoot "$out/main-window@${scale}x.png" "$main"
 
+    # The worked example, by keyboard: tick "Bier", tab on to its amount and type 500.
+    xdotool key --clearmodifiers Tab space Tab Tab Tab Tab Tab Tab 5 0 0
+    sleep 0.3
+
     # Alt+B is "&Berechnen": the result message opens over the window.
     xdotool key --clearmodifiers alt+b
     local box
