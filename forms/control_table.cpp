@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace velmuran {
@@ -49,41 +50,77 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
     return nullptr;
 }
 
-bool captionFits(const QWidget* widget)
+// A caption and the room its control leaves for the text: the box less what the control draws
+// besides the text (indicator, spacing, frame), which does not change with the font.
+struct CaptionRoom {
+    QString text;
+    ControlFont font;
+    QSize room;
+    bool wraps = false;
+};
+
+constexpr int AnyHeight = 1 << 20;
+
+std::optional<CaptionRoom> captionRoom(const QWidget* widget, ControlFont font)
 {
     const QSize box = widget->size();
+    const QFontMetrics metrics = widget->fontMetrics();
     if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (label->wordWrap())
-            return label->heightForWidth(box.width()) <= box.height();
-        return label->sizeHint().width() <= box.width() && label->sizeHint().height() <= box.height();
+        if (label->text().isEmpty())
+            return std::nullopt;
+        return CaptionRoom{label->text(), font, box, label->wordWrap()};
     }
     if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 2 * margin <= box.width();
+        return CaptionRoom{QString(button->text()).remove(u'&'), font, {box.width() - 2 * margin, AnyHeight}};
     }
-    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
-        return widget->sizeHint().width() <= box.width();
-    if (qobject_cast<const QGroupBox*>(widget))
-        return widget->minimumSizeHint().width() <= box.width();
-    return true; // text fields and pictures carry no caption
+    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
+        const QString text = static_cast<const QAbstractButton*>(widget)->text();
+        const int chrome = widget->sizeHint().width() - metrics.horizontalAdvance(text);
+        return CaptionRoom{text, font, {box.width() - chrome, AnyHeight}};
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
+        const int chrome = frame->minimumSizeHint().width() - metrics.horizontalAdvance(frame->title());
+        return CaptionRoom{frame->title(), font, {box.width() - chrome, AnyHeight}};
+    }
+    return std::nullopt; // text fields, pictures and lines carry no caption
+}
+
+bool fits(const CaptionRoom& caption, const QFontMetrics& metrics)
+{
+    if (caption.wraps) {
+        const QRect page(0, 0, caption.room.width(), AnyHeight);
+        return metrics.boundingRect(page, Qt::TextWordWrap, caption.text).height() <= caption.room.height();
+    }
+    return metrics.horizontalAdvance(caption.text) <= caption.room.width() && metrics.height() <= caption.room.height();
 }
 
 // The places are fixed, so a platform font that runs wider than the design font is made a
-// little smaller instead, never the boxes larger.
+// little smaller instead, never the boxes larger. The sizes are tried on font metrics alone;
+// the controls get their fonts once, at the end.
 void fitFonts(const ControlSet& controls, std::span<const ControlSpec> table)
 {
-    for (qreal size = DesignPointSize; size >= SmallestPointSize; size -= 0.25) {
-        const QFont dialog = DialogFont(size);
-        const QFont emphasis = EmphasisFont(size);
-        bool allFit = true;
-        for (const auto& row : table) {
-            QWidget* widget = controls.get<QWidget>(QString::fromUtf8(row.name));
-            widget->setFont(row.font == ControlFont::Emphasis ? emphasis : dialog);
-            allFit = allFit && captionFits(widget);
-        }
-        if (allFit)
-            return;
+    std::vector<CaptionRoom> captions;
+    for (const auto& row : table) {
+        if (auto caption = captionRoom(controls.get<QWidget>(QString::fromUtf8(row.name)), row.font))
+            captions.push_back(std::move(*caption));
     }
+
+    qreal size = DesignPointSize;
+    for (; size > SmallestPointSize; size -= 0.25) {
+        const QFontMetrics dialog(DialogFont(size));
+        const QFontMetrics emphasis(EmphasisFont(size));
+        const auto fitsAtThisSize = [&](const CaptionRoom& caption) {
+            return fits(caption, caption.font == ControlFont::Emphasis ? emphasis : dialog);
+        };
+        if (std::all_of(captions.begin(), captions.end(), fitsAtThisSize))
+            break;
+    }
+
+    const QFont dialog = DialogFont(size);
+    const QFont emphasis = EmphasisFont(size);
+    for (const auto& row : table)
+        controls.get<QWidget>(QString::fromUtf8(row.name))->setFont(row.font == ControlFont::Emphasis ? emphasis : dialog);
 }
 
 } // namespace
