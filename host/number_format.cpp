@@ -1,5 +1,6 @@
 #include "number_format.hpp"
 
+#include <array>
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -50,9 +51,9 @@ std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16s
 
 std::u16string FormatNumber(double value)
 {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return widen(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+    std::array<char, 64> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return widen(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
 }
 
 } // namespace velmuran

@@ -4,6 +4,7 @@
 #include "fuzz_support.hpp"
 #include "number_reading.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -51,11 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     EstimateInput in;
     in.geschlecht = provider.ConsumeFloatingPoint<float>();
-    for (int& state : in.checkStates)
-        state = provider.ConsumeIntegral<int>();
+    std::generate(in.checkStates.begin(), in.checkStates.end(), [&] { return provider.ConsumeIntegral<int>(); });
     in.weightText = fuzz::ConsumeText(provider);
-    for (auto& volume : in.volumeTexts)
-        volume = fuzz::ConsumeText(provider);
+    std::generate(in.volumeTexts.begin(), in.volumeTexts.end(), [&] { return fuzz::ConsumeText(provider); });
     in.ownStrengthText = fuzz::ConsumeText(provider);
     in.ownVolumeText = fuzz::ConsumeText(provider);
     const char16_t separator = provider.ConsumeBool() ? u',' : u'.';

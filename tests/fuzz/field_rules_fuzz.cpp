@@ -19,14 +19,7 @@ constexpr char16_t Backspace = 8;
 
 bool isNumberCharacter(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
 
-bool onlyNumberCharacters(const std::u16string& text)
-{
-    for (const char16_t c : text) {
-        if (!isNumberCharacter(c))
-            return false;
-    }
-    return true;
-}
+bool onlyNumberCharacters(const std::u16string& text) { return std::all_of(text.begin(), text.end(), isNumberCharacter); }
 
 struct Field {
     FieldKind kind;
