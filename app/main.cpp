@@ -1,0 +1,22 @@
+#include "app_icon.hpp"
+#include "app_info.hpp"
+#include "form1.hpp"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf16(velmuran::AppTitle));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(velmuran::AppVersion.major)
+                                            .arg(velmuran::AppVersion.minor)
+                                            .arg(velmuran::AppVersion.revision));
+    QApplication::setWindowIcon(velmuran::AppIcon());
+    // The windows place their controls at fixed spots; Fusion has the same metrics everywhere.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    velmuran::Form1 form;
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,129 @@
+#include "caption_fit.hpp"
+#include "frm_about.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace velmuran;
+
+class FrmAboutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<frmAbout> dialog;
+    QStringList messages;
+
+    template <typename T = QWidget>
+    T* control(const QString& name) const
+    {
+        auto* widget = dialog->findChild<T*>(name);
+        if (!widget)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+
+private slots:
+    void init()
+    {
+        messages.clear();
+        HostServices services;
+        services.showMessage = [this](QWidget*, const QString& prompt) { messages << prompt; };
+        dialog = std::make_unique<frmAbout>(services);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    void cleanup() { dialog.reset(); }
+
+    void textsAfterLoading()
+    {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Velmuran-Info"));
+        QCOMPARE(control<QLabel>(QStringLiteral("lblTitle"))->text(), QStringLiteral("Velmuran"));
+        QCOMPARE(control<QLabel>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.4"));
+        QCOMPARE(control<QLabel>(QStringLiteral("lblDescription"))->text(),
+                 QStringLiteral("Dieses Programm ist Freeware und darf kostenlos weitergegeben werden."));
+        QCOMPARE(control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Autor: das Velmuran-Team"));
+        QCOMPARE(control<QLabel>(QStringLiteral("lblDisclaimer"))->text(),
+                 QStringLiteral("Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung "
+                                "dieses Programms enstehen, wird keine Haftung übernommen."));
+        QCOMPARE(control<QPushButton>(QStringLiteral("cmdOK"))->text(), QStringLiteral("&OK"));
+        QCOMPARE(control<QPushButton>(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System-Info..."));
+    }
+
+    void frameIconAndFonts()
+    {
+        QCOMPARE(dialog->size(), QSize(382, 237));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        const auto flags = dialog->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+        QVERIFY(!dialog->windowIcon().isNull());
+
+        auto* picture = control<QLabel>(QStringLiteral("picIcon"));
+        QCOMPARE(picture->geometry(), QRect(16, 16, 32, 32));
+        QVERIFY(!picture->pixmap().isNull());
+
+        const QFont title = control(QStringLiteral("lblTitle"))->font();
+        QVERIFY(title.bold());
+        QVERIFY(title.pointSizeF() > control(QStringLiteral("lblVersion"))->font().pointSizeF());
+
+        // The etched separator: grey line with a white one just below it.
+        auto* grey = control(QStringLiteral("Line1(1)"));
+        auto* white = control(QStringLiteral("Line1(0)"));
+        QCOMPARE(grey->palette().color(QPalette::Window), QColor(128, 128, 128));
+        QCOMPARE(white->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(grey->geometry().top() + 1, white->geometry().top());
+        QCOMPARE(white->height(), 2);
+    }
+
+    void okIsDefaultAndFirst()
+    {
+        auto* ok = control<QPushButton>(QStringLiteral("cmdOK"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("cmdSysInfo")));
+    }
+
+    void everyWayOutClosesTheDialog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("OK button") << "ok";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Alt+O") << "alt-o";
+    }
+
+    void everyWayOutClosesTheDialog()
+    {
+        QFETCH(QString, how);
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        if (how == QLatin1String("ok"))
+            QTest::mouseClick(control(QStringLiteral("cmdOK")), Qt::LeftButton);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else if (how == QLatin1String("alt-o")) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        } else
+            dialog->close();
+        QTRY_COMPARE(finished.count(), 1); // an access key presses the button visibly, a moment later
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(messages.isEmpty());
+    }
+
+    void everyTextIsFullyVisible()
+    {
+        const QStringList misfits = captionsThatDoNotFit(dialog.get());
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(FrmAboutTest)
+#include "frm_about_test.moc"
