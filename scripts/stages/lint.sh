@@ -10,20 +10,26 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang clang-tidy cp
 # Compile databases from clang configures: the whole program with its tests, and the fuzz targets.
 build="$root/build/lint"
 fuzzbuild="$root/build/lint-fuzz"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ ${LINT_CMAKE_ARGS:-} >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVELMURAN_GUI=ON -DBUILD_TESTING=ON >/dev/null
 cmake -S "$root" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DVELMURAN_FUZZ=ON -DVELMURAN_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
-# Qt's generated sources (moc, uic, rcc) must exist for the files that include them; nothing else is built.
+# Qt's generated sources (moc, uic, rcc) must exist: clang-tidy reads the files that include them,
+# and cppcheck refuses a compile database naming a file that is missing. Nothing else is built.
 mapfile -t autogen < <(ninja -C "$build" -t targets all | sed -n 's/^\([^:]*_autogen\): phony$/\1/p' | sort -u)
 if [ ${#autogen[@]} -gt 0 ]; then
     cmake --build "$build" -j "$(njobs)" --target "${autogen[@]}"
 fi
+mapfile -t generated < <(sed -n 's/^ *"file": "\(.*\)",\?$/\1/p' "$build/compile_commands.json" | while read -r f; do [ -e "$f" ] || echo "$f"; done)
+if [ ${#generated[@]} -gt 0 ]; then
+    ninja -C "$build" "${generated[@]}"
+fi
 
+# Our sources and headers; generated files in the build folders are not ours to restyle.
 ours="^$root/(app|bench|estimate|forms|host|sysinfo|tests)/"
 status=0
 for db in "$build" "$fuzzbuild"; do
     echo "--- clang-tidy ($db)"
-    run-clang-tidy -quiet -p "$db" -j "$(njobs)" "$ours" >"$db/clang-tidy.log" 2>&1 || status=1
+    run-clang-tidy -quiet -p "$db" -j "$(njobs)" -header-filter="$ours" "$ours" >"$db/clang-tidy.log" 2>&1 || status=1
     # Only the findings: the counts of suppressed warnings in system headers are noise.
     grep -E '(warning|error): ' "$db/clang-tidy.log" || true
 
