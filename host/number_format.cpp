@@ -1,5 +1,6 @@
 #include "number_format.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,7 +18,9 @@ int decimalsOf(std::u16string_view pattern)
 {
     if (pattern == u"0")
         return 0;
-    if (pattern.size() < 3 || pattern.substr(0, 2) != u"0." || pattern.find_first_not_of(u'0', 2) != std::u16string_view::npos)
+    const bool zerosAfterPoint = std::all_of(pattern.begin() + std::min<std::size_t>(2, pattern.size()), pattern.end(),
+                                             [](char16_t c) { return c == u'0'; });
+    if (pattern.size() < 3 || pattern[0] != u'0' || pattern[1] != u'.' || !zerosAfterPoint)
         throw std::invalid_argument("unsupported number pattern");
     return static_cast<int>(pattern.size() - 2);
 }
@@ -41,32 +44,35 @@ std::optional<std::uint64_t> roundedScaled(double magnitude, std::size_t decimal
     const double scaled = magnitude * Scales[decimals];
     if (!(scaled < Limit))
         return std::nullopt;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;
+    // Truncation is the floor here: the value is not negative and fits.
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= TieGuard)
         return std::nullopt;
-    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1U : 0U);
+    return whole + (fraction > 0.5 ? 1U : 0U);
 }
 
 // The text of scaled ÷ 10^decimals: at least one integer digit, the separator, the decimals.
 std::u16string fixedFromScaled(std::uint64_t scaled, bool negative, std::size_t decimals, std::u16string_view separator)
 {
-    std::array<char, 24> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), scaled);
-    const std::string_view digits(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
-    const std::size_t padding = digits.size() <= decimals ? decimals + 1 - digits.size() : 0;
-    const std::size_t integerDigits = padding + digits.size() - decimals;
+    // Digits from the right, zero-padded to one more than the decimals.
+    std::array<char16_t, 24> digits{};
+    auto first = digits.end();
+    std::uint64_t rest = scaled;
+    for (std::size_t written = 0; rest != 0 || written <= decimals; ++written) {
+        *--first = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    }
+    const auto point = digits.end() - static_cast<std::ptrdiff_t>(decimals);
 
     std::u16string result;
-    result.reserve(1 + padding + digits.size() + separator.size());
+    result.reserve(1 + static_cast<std::size_t>(digits.end() - first) + separator.size());
     // A figure that rounds to zero carries no sign.
     if (negative && scaled != 0)
         result += u'-';
-    for (std::size_t i = 0; i < padding + digits.size(); ++i) {
-        if (i == integerDigits)
-            result += separator;
-        result += i < padding ? u'0' : static_cast<char16_t>(digits[i - padding]);
-    }
+    result.append(first, point);
+    if (decimals > 0)
+        result.append(separator).append(point, digits.end());
     return result;
 }
 
