@@ -2,6 +2,8 @@
 
 #include "app_icon.hpp"
 #include "app_info.hpp"
+#include "sys_info.hpp"
+#include "system_sys_info.hpp"
 
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +69,12 @@ void frmAbout::cmdOK_Click()
 
 void frmAbout::cmdSysInfo_Click()
 {
+    // Looked up afresh on every press: a program installed meanwhile is found, and nothing of
+    // this runs unless the button is pressed.
+    const auto registry = MakeSystemRegistry();
+    const auto host = MakeSystemHost(
+        [this](const std::u16string& prompt) { services_.showMessage(this, QString::fromStdU16String(prompt)); });
+    StartSysInfo(*registry, *host);
 }
 
 } // namespace velmuran

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -116,6 +118,20 @@ private slots:
         QTRY_COMPARE(finished.count(), 1); // an access key presses the button visibly, a moment later
         QVERIFY(!dialog->isVisible());
         QVERIFY(messages.isEmpty());
+    }
+
+    // With no system information program to be found, the button says so, once, and the
+    // dialog stays open.
+    void systemInfoUnavailableShowsTheMessage()
+    {
+        QTemporaryDir emptyFolder;
+        QVERIFY(emptyFolder.isValid());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(emptyFolder.path()));
+        QTest::mouseClick(control(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
+        qputenv("PATH", path);
+        QCOMPARE(messages, QStringList{QStringLiteral("System-Informationen sind augenblicklich nicht verfügbar.")});
+        QVERIFY(dialog->isVisible());
     }
 
     void everyTextIsFullyVisible()
