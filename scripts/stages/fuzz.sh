@@ -12,7 +12,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
 cmake --build "$build" -j "$(njobs)"
 
 seconds=${FUZZ_SECONDS:-60}
-targets=(read_number format_number estimate field_rules)
+targets=(read_number format_number estimate field_rules get_key_value)
 failed=0
 for target in "${targets[@]}"; do
     seeds="$root/tests/fuzz/corpus/$target"
