@@ -4,12 +4,17 @@
 # goes first, and reports the median time from start to the first map of the top-level window
 # (from X's MapNotify) and the median peak resident memory (VmHWM), with the ratios; also the
 # CPU time the main thread had used by the map, which drifts less on a busy machine.
+#   --instructions   instead, count the instructions each one runs until its window is mapped,
+#                    once each under callgrind: exact, and untouched by other work on the machine
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
 
 runs=${RUNS:-21}
+instructions=0
+[ "${1:-}" = "--instructions" ] && instructions=1
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" libxcb1-dev
+[ "$instructions" -eq 1 ] && ensure_packages valgrind
 build="$root/build/startup"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMURAN_GUI=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "$(njobs)" --target velmuran velmuran_startup_floor velmuran_startup_probe
@@ -44,6 +49,18 @@ measure() { # name binary; a start that could not be measured is tried again, tw
     done
     return 1
 }
+
+if [ "$instructions" -eq 1 ]; then
+    for name in program floor; do
+        binary=$program
+        [ "$name" = floor ] && binary=$floor
+        "$probe" --settle-ms 0 valgrind --tool=callgrind --callgrind-out-file="$tmp/callgrind.$name" "$binary" >/dev/null 2>&1
+        sed -n 's/^summary: //p' "$tmp/callgrind.$name" >"$tmp/ir.$name"
+    done
+    awk -v p="$(cat "$tmp/ir.program")" -v f="$(cat "$tmp/ir.floor")" \
+        'BEGIN { printf "instructions to map: program %.1f M, floor %.1f M, ratio %.3fx\n", p / 1e6, f / 1e6, p / f }'
+    exit 0
+fi
 
 # One unmeasured start of each fills the page cache and the font cache.
 "$probe" "$program" >/dev/null
