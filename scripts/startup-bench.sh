@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${RUNS:-21}
 instructions=0
 [ "${1:-}" = "--instructions" ] && instructions=1
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" libxcb1-dev
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 [ "$instructions" -eq 1 ] && ensure_packages valgrind
 build="$root/build/startup"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMURAN_GUI=ON -DBUILD_TESTING=ON >/dev/null
