@@ -13,6 +13,8 @@ int main(int argc, char* argv[])
                                             .arg(velmuran::AppVersion.minor)
                                             .arg(velmuran::AppVersion.revision));
     QApplication::setWindowIcon(velmuran::AppIcon());
+    // Wayland compositors and docks find the icon and name through the installed desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMURAN_APP_ID));
     // The windows place their controls at fixed spots; Fusion has the same metrics everywhere.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

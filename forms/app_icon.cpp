@@ -4,10 +4,11 @@ namespace velmuran {
 
 QIcon AppIcon()
 {
-    // The drawn 32 px picture always works; the SVG adds sharp larger sizes where Qt's SVG
-    // icon engine is installed and is skipped where it is not.
-    QIcon icon(QStringLiteral(":/velmuran/velmuran-32.png"));
-    icon.addFile(QStringLiteral(":/velmuran/velmuran.svg"));
+    // An icon takes its engine from the first file: the drawing first, so that Qt's SVG icon
+    // engine renders every size sharp, at any screen scale. The 32 px picture, drawn for that
+    // size, serves 32 px and is the fallback where the SVG engine is missing.
+    QIcon icon(QStringLiteral(":/velmuran/velmuran.svg"));
+    icon.addFile(QStringLiteral(":/velmuran/velmuran-32.png"), QSize(32, 32));
     return icon;
 }
 

@@ -16,10 +16,10 @@
 namespace velmuran {
 namespace {
 
-QWidget* create(const ControlSpec& spec, QWidget* parent)
+QWidget* create(const ControlSpec& row, QWidget* parent)
 {
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : "");
-    switch (spec.kind) {
+    const QString caption = QString::fromUtf8(row.caption ? row.caption : "");
+    switch (row.kind) {
     case ControlKind::Frame:
         return new QGroupBox(caption, parent);
     case ControlKind::Option:
@@ -76,9 +76,9 @@ void fitFonts(const ControlSet& controls, std::span<const ControlSpec> table)
         const QFont dialog = DialogFont(size);
         const QFont emphasis = EmphasisFont(size);
         bool allFit = true;
-        for (const auto& spec : table) {
-            QWidget* widget = controls.get<QWidget>(QString::fromUtf8(spec.name));
-            widget->setFont(spec.font == ControlFont::Emphasis ? emphasis : dialog);
+        for (const auto& row : table) {
+            QWidget* widget = controls.get<QWidget>(QString::fromUtf8(row.name));
+            widget->setFont(row.font == ControlFont::Emphasis ? emphasis : dialog);
             allFit = allFit && captionFits(widget);
         }
         if (allFit)
@@ -110,32 +110,38 @@ QFont EmphasisFont(qreal dialogPointSize)
 ControlSet BuildControls(QWidget* client, std::span<const ControlSpec> table)
 {
     ControlSet controls;
-    for (const auto& spec : table) {
-        QWidget* parent = spec.container ? controls.get<QWidget>(QString::fromUtf8(spec.container)) : client;
-        QWidget* widget = create(spec, parent);
-        widget->setObjectName(QString::fromUtf8(spec.name));
-        widget->setGeometry(TwipsToPixels(spec.place));
-        if (spec.tooltip)
-            widget->setToolTip(QString::fromUtf8(spec.tooltip));
-        const QString accessible = spec.accessibleName ? QString::fromUtf8(spec.accessibleName)
-                                                       : QString::fromUtf8(spec.caption ? spec.caption : "").remove(u'&');
-        if (!accessible.isEmpty())
-            widget->setAccessibleName(accessible);
+    for (const auto& row : table) {
+        QWidget* parent = row.container ? controls.get<QWidget>(QString::fromUtf8(row.container)) : client;
+        QWidget* widget = create(row, parent);
+        widget->setObjectName(QString::fromUtf8(row.name));
+        widget->setGeometry(TwipsToPixels(row.place));
+        if (row.tooltip)
+            widget->setToolTip(QString::fromUtf8(row.tooltip));
+        // Without a name of its own a control is read by its caption, without the '&', as it
+        // stands at the time: a caption replaced at load time is read in its new wording.
+        if (row.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
         controls.insert(widget->objectName(), widget);
+    }
+
+    // Only now does every field exist that a label can name.
+    for (const auto& row : table) {
+        if (row.buddy)
+            controls.get<QLabel>(QString::fromUtf8(row.name))->setBuddy(controls.get<QWidget>(QString::fromUtf8(row.buddy)));
     }
 
     fitFonts(controls, table);
 
     // Tab order follows the table's tab column, whatever order the rows were created in.
     std::vector<const ControlSpec*> byTab;
-    for (const auto& spec : table) {
-        if (spec.tabIndex >= 0)
-            byTab.push_back(&spec);
+    for (const auto& row : table) {
+        if (row.tabIndex >= 0)
+            byTab.push_back(&row);
     }
     std::sort(byTab.begin(), byTab.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
     QWidget* previous = nullptr;
-    for (const auto* spec : byTab) {
-        QWidget* widget = controls.get<QWidget>(QString::fromUtf8(spec->name));
+    for (const auto* row : byTab) {
+        QWidget* widget = controls.get<QWidget>(QString::fromUtf8(row->name));
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
@@ -149,12 +155,12 @@ QHash<QString, QAction*> BuildMenus(QMenuBar* bar, std::span<const MenuSpec> tab
 {
     QHash<QString, QAction*> actions;
     QHash<QString, QMenu*> menus;
-    for (const auto& spec : table) {
-        const QString name = QString::fromUtf8(spec.name);
-        const QString caption = QString::fromUtf8(spec.caption);
-        QMenu* parent = spec.parent ? menus.value(QString::fromUtf8(spec.parent)) : nullptr;
+    for (const auto& row : table) {
+        const QString name = QString::fromUtf8(row.name);
+        const QString caption = QString::fromUtf8(row.caption);
+        QMenu* parent = row.parent ? menus.value(QString::fromUtf8(row.parent)) : nullptr;
         QAction* action = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case MenuKind::Menu: {
             QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
             menu->setObjectName(name);

@@ -44,7 +44,8 @@ struct ControlSpec {
     int tabIndex;           // order among the controls that take the focus; -1 for none
     const char* tooltip = nullptr;
     ControlFont font = ControlFont::Dialog;
-    const char* accessibleName = nullptr; // defaults to the caption without '&'
+    const char* accessibleName = nullptr; // for controls without a caption; others are read by it
+    const char* buddy = nullptr; // for a label: the field it names, for screen readers and its access key
 };
 
 // The controls of one window, by object name.

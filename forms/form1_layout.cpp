@@ -24,8 +24,8 @@ const std::array<ControlSpec, 21> Form1::Controls{{
     {"Text2(3)", ControlKind::Text, "Frame2", nullptr, {2040, 1560, 1335, 285}, 14, nullptr, ControlFont::Dialog, "Likör, Menge in ml"},
     {"Text2(4)", ControlKind::Text, "Frame2", nullptr, {2040, 1920, 1335, 285}, 15, nullptr, ControlFont::Dialog, "Schnaps, Menge in ml"},
     {"Frame4", ControlKind::Frame, nullptr, "Eigene Auswahl", {4200, 240, 3735, 1335}, 16},
-    {"Label1", ControlKind::Label, "Frame4", "Volumenprozent", {240, 480, 1215, 255}, 17},
-    {"Label2", ControlKind::Label, "Frame4", "Getränkemenge in ml", {1800, 480, 1695, 255}, 18},
+    {"Label1", ControlKind::Label, "Frame4", "Volumenprozent", {240, 480, 1215, 255}, 17, nullptr, ControlFont::Dialog, nullptr, "Text3"},
+    {"Label2", ControlKind::Label, "Frame4", "Getränkemenge in ml", {1800, 480, 1695, 255}, 18, nullptr, ControlFont::Dialog, nullptr, "Text4"},
     {"Text3", ControlKind::Text, "Frame4", nullptr, {240, 840, 1215, 285}, 19, nullptr, ControlFont::Dialog, "Volumenprozent"},
     {"Text4", ControlKind::Text, "Frame4", nullptr, {1800, 840, 1575, 285}, 20, nullptr, ControlFont::Dialog, "Getränkemenge in ml"},
 }};

@@ -1,0 +1,417 @@
+// What a screen reader and a keyboard-only user get from the windows.
+#include "form1.hpp"
+#include "frm_about.hpp"
+#include "services.hpp"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace velmuran;
+
+namespace {
+
+// Roles a user acts on; they must carry a name even where Qt does not mark them focusable
+// (menu items).
+bool isControlRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::EditableText:
+    case QAccessible::PushButton:
+    case QAccessible::MenuItem:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Link:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::CheckBox: return QStringLiteral("check box");
+    case QAccessible::RadioButton: return QStringLiteral("option");
+    case QAccessible::EditableText: return QStringLiteral("field");
+    case QAccessible::PushButton: return QStringLiteral("button");
+    case QAccessible::MenuItem: return QStringLiteral("menu item");
+    case QAccessible::StaticText: return QStringLiteral("text");
+    default: return QStringLiteral("role %1").arg(int(role));
+    }
+}
+
+struct Control {
+    QString role;
+    QString name;
+    QString objectName;
+};
+
+// Walks the accessibility tree under `top` (menus included, as the menu bar holds them) and
+// returns every control a user can act on: focusable, or of a control role.
+QList<Control> accessibleControls(QWidget* top)
+{
+    QList<Control> found;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node || !node->isValid())
+            return;
+        const QAccessible::Role role = node->role();
+        if (role != QAccessible::Separator && (node->state().focusable || isControlRole(role))) {
+            found.append({roleName(role), node->text(QAccessible::Name),
+                          node->object() ? node->object()->objectName() : QString()});
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(top));
+    return found;
+}
+
+// Every control with no name, or with the '&' of an access key left in it.
+QStringList unnamedControls(QWidget* top)
+{
+    QStringList bad;
+    for (const Control& c : accessibleControls(top)) {
+        if (c.name.trimmed().isEmpty() || c.name.contains(u'&'))
+            bad << QStringLiteral("%1 %2 \"%3\"").arg(c.role, c.objectName, c.name);
+    }
+    return bad;
+}
+
+// The controls of a window that can take the keyboard focus.
+QList<QWidget*> focusableControls(QWidget* top)
+{
+    QList<QWidget*> focusable;
+    for (auto* w : top->findChildren<QWidget*>()) {
+        if (w->isVisibleTo(top) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus && !qobject_cast<QMenuBar*>(w))
+            focusable << w;
+    }
+    return focusable;
+}
+
+// Tabs round the window from its focused control, then moves with the arrow keys among the
+// options of a group, which share one tab stop; returns the controls never reached.
+QStringList controlsOutOfKeyboardReach(QWidget* top)
+{
+    const QList<QWidget*> focusable = focusableControls(top);
+    QSet<QWidget*> reached{top->focusWidget()};
+    for (int i = 0; i < 2 * focusable.size(); ++i) {
+        QTest::keyClick(top->focusWidget(), Qt::Key_Tab);
+        reached.insert(top->focusWidget());
+    }
+    for (auto* option : top->findChildren<QRadioButton*>()) {
+        if (!reached.contains(option))
+            continue;
+        option->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(top->focusWidget(), Qt::Key_Down);
+            reached.insert(top->focusWidget());
+        }
+        break;
+    }
+    QStringList unreached;
+    for (auto* w : focusable) {
+        if (!reached.contains(w))
+            unreached << w->objectName();
+    }
+    return unreached;
+}
+
+// Runs `check` on the modal window once one is up, then closes it if the check did not, so
+// that a failed check cannot leave the test hanging. Gives up after ten seconds; `owner` ends
+// the wait with the test.
+void whenModalShows(QObject* owner, const std::function<void(QWidget*)>& check)
+{
+    auto* poll = new QTimer(owner);
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(poll, &QTimer::timeout, [poll, check, deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!modal)
+            return;
+        check(modal);
+        if (modal->isVisible())
+            modal->close();
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> form;
+    QStringList messages;
+    int endRequests = 0;
+
+    QAction* command(const char* name) const { return form->findChild<QAction*>(QString::fromUtf8(name)); }
+
+    // Presses a key where the keyboard is: an open menu, else the focused control.
+    static void press(QKeyCombination key)
+    {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target)
+            target = QApplication::focusWidget();
+        QVERIFY(target);
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+
+    void showForm(HostServices services)
+    {
+        form = std::make_unique<Form1>(std::move(services));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+private slots:
+    void init()
+    {
+        messages.clear();
+        endRequests = 0;
+        HostServices services;
+        services.showMessage = [this](QWidget*, const QString& prompt) { messages << prompt; };
+        services.endProgram = [this] { ++endRequests; };
+        showForm(services);
+    }
+
+    void cleanup() { form.reset(); }
+
+    void everyControlOfTheMainWindowHasAName()
+    {
+        QCOMPARE(unnamedControls(form.get()).join(u'\n'), QString());
+
+        // What a screen reader reads for each control, in the order it walks them.
+        QStringList read;
+        for (const Control& c : accessibleControls(form.get()))
+            read << c.role + QStringLiteral(": ") + c.name;
+        const QStringList expected = {
+            QStringLiteral("option: männlich"),
+            QStringLiteral("option: weiblich"),
+            QStringLiteral("check box: Bier"),
+            QStringLiteral("check box: Wein"),
+            QStringLiteral("check box: Sekt"),
+            QStringLiteral("check box: Likör"),
+            QStringLiteral("check box: Schnaps"),
+            QStringLiteral("field: Bier, Menge in ml"),
+            QStringLiteral("field: Wein, Menge in ml"),
+            QStringLiteral("field: Sekt, Menge in ml"),
+            QStringLiteral("field: Likör, Menge in ml"),
+            QStringLiteral("field: Schnaps, Menge in ml"),
+            QStringLiteral("field: Gewicht in Kg"),
+            QStringLiteral("field: Volumenprozent"),
+            QStringLiteral("field: Getränkemenge in ml"),
+            QStringLiteral("menu item: Datei"),
+            QStringLiteral("menu item: Ende"),
+            QStringLiteral("menu item: Berechnen"),
+            QStringLiteral("menu item: Hilfe"),
+            QStringLiteral("menu item: Hilfe zum Programm"),
+            QStringLiteral("menu item: Info"),
+        };
+        QCOMPARE(read.join(u'\n'), expected.join(u'\n'));
+    }
+
+    void walkFindsAControlWithoutAName()
+    {
+        // The walk itself must notice a missing name, or the check above proves nothing. A field
+        // in a frame takes the frame's title; one straight on the window has nothing to go by.
+        auto* stray = new QLineEdit(form->centralWidget());
+        stray->setObjectName(QStringLiteral("stray"));
+        stray->show();
+        QCOMPARE(unnamedControls(form.get()), QStringList{QStringLiteral("field stray \"\"")});
+    }
+
+    void labelsNameTheFieldsBesideThem()
+    {
+        const QList<QPair<QString, QString>> pairs = {{"Label1", "Text3"}, {"Label2", "Text4"}};
+        for (const auto& [labelName, fieldName] : pairs) {
+            auto* label = form->findChild<QLabel*>(labelName);
+            auto* field = form->findChild<QWidget*>(fieldName);
+            QCOMPARE(label->buddy(), field);
+
+            // Screen readers follow the relation from the field to its label.
+            QAccessibleInterface* fieldNode = QAccessible::queryAccessibleInterface(field);
+            QStringList labelledBy;
+            for (const auto& [node, relation] : fieldNode->relations(QAccessible::Label))
+                labelledBy << node->text(QAccessible::Name);
+            QVERIFY2(labelledBy.contains(label->text()), qPrintable(fieldName + QStringLiteral(" labelled by ") + labelledBy.join(u',')));
+        }
+        // No other label of the window stands alone.
+        for (auto* label : form->centralWidget()->findChildren<QLabel*>())
+            QVERIFY2(label->buddy(), qPrintable(label->objectName()));
+    }
+
+    void accessKeysReachEveryCommand_data()
+    {
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<QString>("triggered");
+        QTest::newRow("Alt+D, E") << QList<QKeyCombination>{Qt::ALT | Qt::Key_D, Qt::Key_E} << "mn_ende";
+        QTest::newRow("Alt+B") << QList<QKeyCombination>{Qt::ALT | Qt::Key_B} << "mn_berechnen";
+        QTest::newRow("Alt+H, P") << QList<QKeyCombination>{Qt::ALT | Qt::Key_H, Qt::Key_P} << "mn_hilfe_prog";
+        // "Info" has no access key: the arrow keys reach it past the separator.
+        QTest::newRow("Alt+H, Down, Return")
+            << QList<QKeyCombination>{Qt::ALT | Qt::Key_H, Qt::Key_Down, Qt::Key_Return} << "mn_info";
+    }
+
+    void accessKeysReachEveryCommand()
+    {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(QString, triggered);
+        const QStringList commands = {"mn_ende", "mn_berechnen", "mn_hilfe_prog", "mn_info"};
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (const QString& name : commands)
+            spies.append(std::make_shared<QSignalSpy>(command(name.toUtf8().constData()), &QAction::triggered));
+
+        // "Info" opens the modal info dialog; close it, it has its own test below.
+        if (triggered == QStringLiteral("mn_info"))
+            whenModalShows(form.get(), [](QWidget* dialog) { dialog->close(); });
+
+        // Start from a field, as a user typing would.
+        form->findChild<QWidget*>(QStringLiteral("Text2(0)"))->setFocus();
+        for (const QKeyCombination key : keys) {
+            press(key);
+            QTest::qWait(20); // menus open through the event loop
+        }
+        for (int i = 0; i < commands.size(); ++i)
+            QCOMPARE(qMakePair(commands[i], int(spies[i]->count())), qMakePair(commands[i], commands[i] == triggered ? 1 : 0));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        if (triggered == QStringLiteral("mn_berechnen"))
+            QCOMPARE(messages.size(), 1);
+        if (triggered == QStringLiteral("mn_ende"))
+            QCOMPARE(endRequests, 1);
+    }
+
+    void tabAndArrowsReachEveryControl()
+    {
+        const QStringList unreached = controlsOutOfKeyboardReach(form.get());
+        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(u',')));
+        QCOMPARE(focusableControls(form.get()).size(), 2 + 5 + 8); // options, check boxes, fields
+    }
+
+    void resultMessageIsReadOutAndClosesByKeyboard_data()
+    {
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Space on OK") << int(Qt::Key_Space);
+    }
+
+    void resultMessageIsReadOutAndClosesByKeyboard()
+    {
+        QFETCH(int, closeKey);
+        // The real message box this time, opened by Alt+B.
+        showForm(HostServices{});
+        const QString expected = QStringLiteral("Ihr Blutalkoholgehalt beträgt 0,00 Promille !");
+        bool checked = false;
+        whenModalShows(form.get(), [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            // An alert with the figure as its value: screen readers read an alert out in full
+            // when it appears, and the text again among the box's contents.
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(node->role(), QAccessible::AlertMessage);
+            QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Velmuran"));
+            QCOMPARE(node->text(QAccessible::Value), expected);
+            QStringList texts;
+            for (int i = 0; i < node->childCount(); ++i) {
+                if (node->child(i)->role() == QAccessible::StaticText && !node->child(i)->state().invisible)
+                    texts << node->child(i)->text(QAccessible::Name);
+            }
+            QCOMPARE(texts, QStringList{expected});
+            QCOMPARE(unnamedControls(box).join(u'\n'), QString());
+
+            // The keyboard starts on OK.
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QTRY_VERIFY(box->focusWidget());
+            auto* ok = qobject_cast<QPushButton*>(box->focusWidget());
+            QVERIFY(ok);
+            QCOMPARE(QAccessible::queryAccessibleInterface(ok)->text(QAccessible::Name), QStringLiteral("OK"));
+            QTest::keyClick(ok, Qt::Key(closeKey));
+            QTRY_VERIFY(!box->isVisible());
+            checked = true;
+        });
+        QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier);
+        QVERIFY(checked);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void infoDialogIsReadOutAndWorksByKeyboard()
+    {
+        bool checked = false;
+        whenModalShows(form.get(), [&checked](QWidget* modal) {
+            auto* dialog = qobject_cast<frmAbout*>(modal);
+            QVERIFY(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), QStringLiteral("Velmuran-Info"));
+
+            QCOMPARE(unnamedControls(dialog).join(u'\n'), QString());
+            QStringList read;
+            for (const Control& c : accessibleControls(dialog))
+                read << c.role + QStringLiteral(": ") + c.name;
+            QCOMPARE(read.join(u'\n'), QStringLiteral("button: OK\nbutton: System-Info..."));
+
+            // Every text of the dialog reaches the screen reader as it stands on screen.
+            for (auto* label : dialog->findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(label);
+                QCOMPARE(node->role(), QAccessible::StaticText);
+                QCOMPARE(node->text(QAccessible::Name), label->text());
+            }
+
+            const QStringList unreached = controlsOutOfKeyboardReach(dialog);
+            QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(u',')));
+
+            // Alt+S presses "System-Info..."; what the button then does is not this test's
+            // business, so its handlers are taken off first.
+            auto* sysInfo = dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+            QObject::disconnect(sysInfo, &QAbstractButton::clicked, nullptr, nullptr);
+            QSignalSpy pressed(sysInfo, &QAbstractButton::clicked);
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_S, Qt::AltModifier);
+            QTRY_COMPARE(pressed.count(), 1);
+            QVERIFY(dialog->isVisible());
+
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!dialog->isVisible());
+            checked = true;
+        });
+        // Hilfe ▸ Info by keyboard: Alt+H, then Down past "Hilfe zum Programm" and the line.
+        for (const QKeyCombination key : {QKeyCombination(Qt::ALT | Qt::Key_H), QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return)}) {
+            press(key);
+            QTest::qWait(20);
+        }
+        QVERIFY(checked);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_ALL", "de_DE.UTF-8");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "accessibility_test.moc"
