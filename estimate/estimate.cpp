@@ -72,7 +72,9 @@ EstimateResult ComputeEstimate(const EstimateInput& input, std::u16string_view d
     }
 
     // 5./6.
-    result.message = std::u16string(ResultPrefix) + FormatNumber(ergebnis, u"0.00", decimalSeparator) + std::u16string(ResultSuffix);
+    const std::u16string figure = FormatNumber(ergebnis, u"0.00", decimalSeparator);
+    result.message.reserve(ResultPrefix.size() + figure.size() + ResultSuffix.size());
+    result.message.append(ResultPrefix).append(figure).append(ResultSuffix);
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "number_reading.hpp"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -80,6 +82,27 @@ double outOfRangeValue(const std::string& mantissa, long long exponent)
     return order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
+// The digits and the period of a decimal as plain text, for from_chars.
+std::string mantissaText(Cursor cursor)
+{
+    std::string mantissa;
+    bool sawPoint = false;
+    for (char16_t c = cursor.peek(); isDigit(c) || (c == u'.' && !sawPoint); c = cursor.peek()) {
+        sawPoint = sawPoint || c == u'.';
+        mantissa += static_cast<char>(c);
+        cursor.advance();
+    }
+    return mantissa;
+}
+
+// A field usually holds a few digits and no exponent. Such a decimal is an integer below 2^53
+// divided by a power of ten up to 1e22, both exact in a double, so the one division rounds
+// correctly and gives what from_chars gives, without building any text.
+constexpr std::uint64_t ExactIntegerLimit = std::uint64_t{1} << 53U;
+constexpr std::array<double, 23> ExactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 double readDecimal(Cursor& cursor)
 {
     bool negative = false;
@@ -88,18 +111,26 @@ double readDecimal(Cursor& cursor)
         cursor.advance();
     }
 
-    std::string mantissa;
+    const Cursor mantissaStart = cursor;
+    std::uint64_t digits = 0;
+    std::size_t fractionDigits = 0;
+    bool exact = true;
     bool sawDigit = false;
     bool sawPoint = false;
     for (char16_t c = cursor.peek();; c = cursor.peek()) {
         if (isDigit(c)) {
             sawDigit = true;
+            if (digits < (ExactIntegerLimit - 9) / 10) {
+                digits = digits * 10 + static_cast<std::uint64_t>(c - u'0');
+                fractionDigits += sawPoint ? 1 : 0;
+            } else {
+                exact = false;
+            }
         } else if (c == u'.' && !sawPoint) {
             sawPoint = true;
         } else {
             break;
         }
-        mantissa += static_cast<char>(c);
         cursor.advance();
     }
     if (!sawDigit)
@@ -121,6 +152,12 @@ double readDecimal(Cursor& cursor)
         }
     }
 
+    if (exponentDigits.empty() && exact && fractionDigits < ExactPowersOfTen.size()) {
+        const double value = static_cast<double>(digits) / ExactPowersOfTen[fractionDigits];
+        return negative ? -value : value;
+    }
+
+    const std::string mantissa = mantissaText(mantissaStart);
     std::string text = mantissa;
     long long exponent = 0;
     if (!exponentDigits.empty()) {

@@ -16,7 +16,7 @@ done
 # Each stage is a script in scripts/stages; the main one always runs.
 stages=(main)
 if [ "$quick" -eq 0 ]; then
-    stages+=(windows package)
+    stages+=(windows package sanitize fuzz lint)
 fi
 
 passed=0

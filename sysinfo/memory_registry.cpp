@@ -3,7 +3,6 @@
 #include "windows_1252.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace velmuran {
 namespace {
@@ -56,8 +55,7 @@ RegistryStatus MemoryRegistry::QueryValue(KeyHandle key, const std::string& valu
     size = static_cast<std::uint32_t>(value.bytes.size());
     if (!fits)
         return RegistryMoreData;
-    if (!value.bytes.empty())
-        std::memcpy(data, value.bytes.data(), value.bytes.size());
+    std::copy(value.bytes.begin(), value.bytes.end(), data);
     return RegistrySuccess;
 }
 

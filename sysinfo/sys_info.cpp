@@ -52,8 +52,8 @@ std::u16string hexFromLast(const Registry& registry, const std::u16string& text)
 {
     constexpr char16_t digits[] = u"0123456789ABCDEF";
     std::u16string hex;
-    for (auto c = text.rbegin(); c != text.rend(); ++c) {
-        for (const char byte : registry.ToAnsi(std::u16string_view(&*c, 1))) {
+    for (std::size_t i = text.size(); i-- > 0;) {
+        for (const char byte : registry.ToAnsi(std::u16string_view(text).substr(i, 1))) {
             const auto b = static_cast<unsigned char>(byte);
             hex += digits[b >> 4];
             hex += digits[b & 0xF];

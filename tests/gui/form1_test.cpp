@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QDialog>
 
+#include <array>
 #include <memory>
 
 using namespace velmuran;
@@ -136,13 +137,14 @@ private slots:
 
     void fieldPropertiesAndTooltips()
     {
-        const struct {
+        struct Row {
             const char* name;
             int maxLength;
             const char* tooltip;
-        } rows[] = {
-            {"Text1", 3, ""}, {"Text2(0)", 4, "1 Liter = 1000"}, {"Text2(4)", 4, "1 Liter = 1000"},
-            {"Text3", 2, ""}, {"Text4", 4, "1 Liter = 1000"},
+        };
+        const std::array rows{
+            Row{"Text1", 3, ""}, Row{"Text2(0)", 4, "1 Liter = 1000"}, Row{"Text2(4)", 4, "1 Liter = 1000"},
+            Row{"Text3", 2, ""}, Row{"Text4", 4, "1 Liter = 1000"},
         };
         for (const auto& row : rows) {
             auto* edit = field(QString::fromUtf8(row.name));
@@ -150,8 +152,8 @@ private slots:
             QCOMPARE(edit->toolTip(), QString::fromUtf8(row.tooltip));
             QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         }
-        const char* drinkTips[] = {"5,3 Prozent", "12 Prozent", "11 Prozent", "25 Prozent", "32 Prozent"};
-        for (int i = 0; i < 5; ++i)
+        const std::array drinkTips{"5,3 Prozent", "12 Prozent", "11 Prozent", "25 Prozent", "32 Prozent"};
+        for (std::size_t i = 0; i < drinkTips.size(); ++i)
             QCOMPARE(control(QStringLiteral("Check1(%1)").arg(i))->toolTip(), QString::fromUtf8(drinkTips[i]));
 
         const QFont weight = field(QStringLiteral("Text1"))->font();

@@ -41,7 +41,7 @@ protected:
     QString addProgram(const QString& folderName, const QString& name, const QByteArray& script = {},
                        bool executable = true)
     {
-        const QString path = folder(folderName) + '/' + name;
+        QString path = folder(folderName) + '/' + name;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(script.isEmpty() ? QByteArray("#!/bin/sh\necho started > \"$0.started\"\n") : script);

@@ -44,6 +44,22 @@ INSTANTIATE_TEST_SUITE_P(Values, FormatTwoDecimals, ::testing::Values(
     FormatCase{1e20, u",", u"100000000000000000000,00"}
 ));
 
+// Rounding follows the exact binary value: 1.005 is stored a little below 1.005 and 0.005 a
+// little above; true ties (0.125, 0.375) go to the even hundredth. A shortcut that scales by 100
+// in floating point gets several of these wrong.
+TEST(FormatNumber, RoundsTheExactBinaryValueNearHalfHundredths)
+{
+    struct Case {
+        double value;
+        std::u16string expected;
+    };
+    for (const auto& c : {Case{1.005, u"1,00"}, Case{1.015, u"1,01"}, Case{2.675, u"2,67"}, Case{-2.675, u"-2,67"},
+                          Case{0.285, u"0,28"}, Case{0.045, u"0,04"}, Case{0.015, u"0,01"}, Case{0.025, u"0,03"},
+                          Case{0.075, u"0,07"}, Case{0.005, u"0,01"}, Case{0.125, u"0,12"}, Case{0.375, u"0,38"},
+                          Case{-0.125, u"-0,12"}, Case{21474836.475, u"21474836,48"}, Case{21474836.465, u"21474836,46"}})
+        EXPECT_EQ(FormatNumber(c.value, u"0.00", u","), c.expected) << c.value;
+}
+
 TEST(FormatNumber, OtherFixedPatterns)
 {
     EXPECT_EQ(FormatNumber(3.7, u"0", u","), u"4");

@@ -78,6 +78,21 @@ TEST(ReadNumber, TooLargeReadsAsInfinityNeverNaN)
     EXPECT_EQ(ReadNumber(u"&H" + std::u16string(300, u'F')), inf);
 }
 
+// Short decimals and long ones take different roads to a double; both must round correctly.
+TEST(ReadNumber, RoundsLikeACorrectlyRoundedParser)
+{
+    EXPECT_EQ(ReadNumber(u"0.1"), 0.1);
+    EXPECT_EQ(ReadNumber(u"0.3"), 0.3);
+    EXPECT_EQ(ReadNumber(u"123.456"), 123.456);
+    EXPECT_EQ(ReadNumber(u"9007199254740991"), 9007199254740991.0);  // 2^53 - 1, exact
+    EXPECT_EQ(ReadNumber(u"9007199254740993"), 9007199254740992.0);  // 2^53 + 1, ties to even
+    EXPECT_EQ(ReadNumber(u"0.0000000000000000000001"), 1e-22);
+    EXPECT_EQ(ReadNumber(u"0.00000000000000000000001"), 1e-23);
+    EXPECT_EQ(ReadNumber(u"123456789012345678901234"), 123456789012345678901234.0);
+    EXPECT_EQ(ReadNumber(u"1.7976931348623157e308"), 1.7976931348623157e308);
+    EXPECT_TRUE(std::signbit(ReadNumber(u"-0")));
+}
+
 TEST(ReadNumber, StopsAtTheEndOfTheView)
 {
     // The view ends before the '9': nothing beyond it may be read.

@@ -2,6 +2,7 @@
 
 #include "registry.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -51,9 +52,8 @@ public:
 
     [[nodiscard]] std::vector<std::string> OpenedPaths() const
     {
-        std::vector<std::string> paths;
-        for (const auto& open : opens)
-            paths.push_back(open.path);
+        std::vector<std::string> paths(opens.size());
+        std::transform(opens.begin(), opens.end(), paths.begin(), [](const Open& open) { return open.path; });
         return paths;
     }
 

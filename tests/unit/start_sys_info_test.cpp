@@ -19,8 +19,8 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr char ProgramKey[] = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
-constexpr char FolderKey[] = "SOFTWARE\\Microsoft\\Shared Tools Location";
+constexpr char ProgramKey[] = R"(SOFTWARE\Microsoft\Shared Tools\MSINFO)";
+constexpr char FolderKey[] = R"(SOFTWARE\Microsoft\Shared Tools Location)";
 constexpr char16_t Unavailable[] = u"System-Informationen sind augenblicklich nicht verfügbar.";
 
 void setProgramValue(MemoryRegistry& memory, std::uint32_t type, std::string bytes)

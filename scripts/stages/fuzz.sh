@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The libFuzzer targets: each one replays its committed corpus, then fuzzes for a bounded time.
+#   FUZZ_SECONDS   seconds per target (default 60)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/lib.sh"
+
+ensure_packages cmake ninja-build clang libclang-rt-14-dev
+build="$root/build/fuzz"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DVELMURAN_FUZZ=ON -DVELMURAN_GUI=OFF -DBUILD_TESTING=OFF
+cmake --build "$build" -j "$(njobs)"
+
+seconds=${FUZZ_SECONDS:-60}
+targets=(read_number format_number estimate field_rules get_key_value)
+failed=0
+for target in "${targets[@]}"; do
+    seeds="$root/tests/fuzz/corpus/$target"
+    work="$build/run/$target"
+    artifacts="$build/artifacts/$target"
+    rm -rf "$work"
+    mkdir -p "$work" "$artifacts"
+    echo "--- fuzz_$target: ${seconds}s from $(ls "$seeds" | wc -l) seeds"
+    # New inputs go to the scratch folder; the committed seeds are only read.
+    if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$seeds" >"$build/$target.log" 2>&1; then
+        grep -E '^stat::(number_of_executed_units|new_units_added)' "$build/$target.log" | sed 's/^/    /'
+    else
+        echo "fuzz_$target FAILED; its log and the input that failed:" >&2
+        tail -n 40 "$build/$target.log" >&2
+        ls "$artifacts" >&2
+        failed=1
+    fi
+done
+exit "$failed"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# clang-tidy (.clang-tidy) and cppcheck (.cppcheck-suppressions) over our own sources: the program,
+# its tests, benchmarks and fuzz targets. Any finding fails the stage.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/lib.sh"
+
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang clang-tidy cppcheck libclang-rt-14-dev
+
+# Compile databases from clang configures: the whole program with its tests, and the fuzz targets.
+build="$root/build/lint"
+fuzzbuild="$root/build/lint-fuzz"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVELMURAN_GUI=ON -DBUILD_TESTING=ON >/dev/null
+cmake -S "$root" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DVELMURAN_FUZZ=ON -DVELMURAN_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+# Qt's generated sources (moc, uic, rcc) must exist: clang-tidy reads the files that include them,
+# and cppcheck refuses a compile database naming a file that is missing. Nothing else is built.
+mapfile -t autogen < <(ninja -C "$build" -t targets all | sed -n 's/^\([^:]*_autogen\): phony$/\1/p' | sort -u)
+if [ ${#autogen[@]} -gt 0 ]; then
+    cmake --build "$build" -j "$(njobs)" --target "${autogen[@]}"
+fi
+mapfile -t generated < <(sed -n 's/^ *"file": "\(.*\)",\?$/\1/p' "$build/compile_commands.json" | while read -r f; do [ -e "$f" ] || echo "$f"; done)
+if [ ${#generated[@]} -gt 0 ]; then
+    ninja -C "$build" "${generated[@]}"
+fi
+
+# Our sources and headers; generated files in the build folders are not ours to restyle.
+ours="^$root/(app|bench|estimate|forms|host|sysinfo|tests)/"
+status=0
+for db in "$build" "$fuzzbuild"; do
+    echo "--- clang-tidy ($db)"
+    run-clang-tidy -quiet -p "$db" -j "$(njobs)" -header-filter="$ours" "$ours" >"$db/clang-tidy.log" 2>&1 || status=1
+    # Only the findings: the counts of suppressed warnings in system headers are noise.
+    grep -E '(warning|error): ' "$db/clang-tidy.log" || true
+
+    echo "--- cppcheck ($db)"
+    cppcheck --project="$db/compile_commands.json" -i "$root/build" --std=c++20 --library=qt --library=googletest \
+        --enable=warning,performance,portability,style --inline-suppr --suppressions-list="$root/.cppcheck-suppressions" \
+        --error-exitcode=1 -q -j "$(njobs)" || status=1
+done
+[ "$status" -eq 0 ] && echo "lint: clean"
+exit "$status"

@@ -1,0 +1,43 @@
+// FormatNumber with a fixed pattern over any double and 0 to 12 decimals: the digits are the
+// correctly rounded ones that std::to_chars gives, with the separator in place of the period and
+// no sign on a zero.
+#include "fuzz_support.hpp"
+#include "number_format.hpp"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using velmuran::fuzz::Require;
+
+std::u16string reference(double value, int decimals, char16_t separator)
+{
+    std::string text(400 + static_cast<std::size_t>(decimals), '\0');
+    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    std::u16string result;
+    for (const char c : text)
+        result += c == '.' ? separator : static_cast<char16_t>(c);
+    return result;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    const int decimals = provider.ConsumeIntegralInRange<int>(0, 12);
+    const char16_t separator = provider.ConsumeBool() ? u',' : u'.';
+    // Half the time a value near the figures people see, so ties and near-ties come up often.
+    const double value = provider.ConsumeBool() ? provider.ConsumeFloatingPointInRange<double>(-1e4, 1e4)
+                                                : provider.ConsumeFloatingPoint<double>();
+    const std::u16string pattern = decimals == 0 ? u"0" : u"0." + std::u16string(static_cast<std::size_t>(decimals), u'0');
+
+    const std::u16string text = velmuran::FormatNumber(value, pattern, std::u16string_view(&separator, 1));
+    Require(text == reference(value, decimals, separator), "the figure holds the correctly rounded digits", text);
+    return 0;
+}
