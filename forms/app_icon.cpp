@@ -4,11 +4,12 @@ namespace velmuran {
 
 QIcon AppIcon()
 {
-    // An icon takes its engine from the first file: the drawing first, so that Qt's SVG icon
-    // engine renders every size sharp, at any screen scale. The 32 px picture, drawn for that
-    // size, serves 32 px and is the fallback where the SVG engine is missing.
-    QIcon icon(QStringLiteral(":/velmuran/velmuran.svg"));
-    icon.addFile(QStringLiteral(":/velmuran/velmuran-32.png"), QSize(32, 32));
+    // Pictures rendered from the drawing for each size a title bar or the info dialog asks for,
+    // from 16 px up to 32 px at screen scale 2. They are read only when a size is first drawn,
+    // so the icon costs nothing at start, unlike loading the SVG icon engine.
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/velmuran/velmuran-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -103,8 +103,6 @@ else
         [[ ", $depends" == *", $lib (>= "[0-9]* ]] || fail "Depends lacks a versioned $lib: $depends"
     done
 
-    [[ "$(field Recommends)" == *libqt6svg6* ]] || fail "Recommends lacks the SVG icon engine: $(field Recommends)"
-
     echo "--- lintian"
     lintian --fail-on error "$deb" || fail "lintian reports errors"
 
