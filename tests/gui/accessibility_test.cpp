@@ -2,6 +2,7 @@
 #include "form1.hpp"
 #include "frm_about.hpp"
 #include "services.hpp"
+#include "window_test_support.hpp"
 
 #include <QAccessible>
 #include <QAction>
@@ -189,10 +190,7 @@ private slots:
     {
         messages.clear();
         endRequests = 0;
-        HostServices services;
-        services.showMessage = [this](QWidget*, const QString& prompt) { messages << prompt; };
-        services.endProgram = [this] { ++endRequests; };
-        showForm(services);
+        showForm(recordingServices(messages, endRequests));
     }
 
     void cleanup() { form.reset(); }
@@ -404,14 +402,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMURAN_WINDOW_TEST_MAIN(AccessibilityTest)
 
 #include "accessibility_test.moc"

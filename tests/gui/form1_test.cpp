@@ -1,6 +1,7 @@
 #include "app_info.hpp"
 #include "caption_fit.hpp"
 #include "form1.hpp"
+#include "window_test_support.hpp"
 
 #include <QAction>
 #include <QCheckBox>
@@ -81,10 +82,7 @@ private slots:
     {
         messages.clear();
         endRequests = 0;
-        HostServices services;
-        services.showMessage = [this](QWidget*, const QString& prompt) { messages << prompt; };
-        services.endProgram = [this] { ++endRequests; };
-        form = std::make_unique<Form1>(services);
+        form = std::make_unique<Form1>(recordingServices(messages, endRequests));
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -485,15 +483,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    // German number settings unless the run asks for others.
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    Form1Test test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMURAN_WINDOW_TEST_MAIN(Form1Test)
 
 #include "form1_test.moc"

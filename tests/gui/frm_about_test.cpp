@@ -1,5 +1,6 @@
 #include "caption_fit.hpp"
 #include "frm_about.hpp"
+#include "window_test_support.hpp"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,6 +19,7 @@ class FrmAboutTest : public QObject {
 private:
     std::unique_ptr<frmAbout> dialog;
     QStringList messages;
+    int endRequests = 0;
 
     template <typename T = QWidget>
     T* control(const QString& name) const
@@ -32,9 +34,8 @@ private slots:
     void init()
     {
         messages.clear();
-        HostServices services;
-        services.showMessage = [this](QWidget*, const QString& prompt) { messages << prompt; };
-        dialog = std::make_unique<frmAbout>(services);
+        endRequests = 0;
+        dialog = std::make_unique<frmAbout>(recordingServices(messages, endRequests));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     }
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrmAboutTest)
+VELMURAN_WINDOW_TEST_MAIN(FrmAboutTest)
 #include "frm_about_test.moc"

@@ -4,6 +4,7 @@
 #include "form1.hpp"
 #include "frm_about.hpp"
 #include "services.hpp"
+#include "window_test_support.hpp"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -202,14 +203,6 @@ private slots:
     }
 };
 
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "de_DE.UTF-8");
-    QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    ScaleTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+VELMURAN_WINDOW_TEST_MAIN(ScaleTest)
 
 #include "scale_test.moc"
