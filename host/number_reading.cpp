@@ -79,7 +79,9 @@ double outOfRangeValue(const std::string& mantissa, long long exponent)
     } else {
         return 0.0;
     }
-    return order + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    // exponent may be anything a long long holds; order is bounded by the text's length, so
+    // negating it cannot overflow where adding the two could.
+    return exponent > -order ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
 // The digits and the period of a decimal as plain text, for from_chars.

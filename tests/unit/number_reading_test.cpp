@@ -78,6 +78,19 @@ TEST(ReadNumber, TooLargeReadsAsInfinityNeverNaN)
     EXPECT_EQ(ReadNumber(u"&H" + std::u16string(300, u'F')), inf);
 }
 
+// The exponent's digits fit a long long right up to its limits; combining them with the
+// mantissa's magnitude must not overflow on the way to infinity or zero.
+TEST(ReadNumber, ExponentAtTheLimitsOfALongLong)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ReadNumber(u"1e9223372036854775807"), inf);
+    EXPECT_EQ(ReadNumber(std::u16string(56, u'8') + u"e9223372036854775807"), inf);
+    EXPECT_EQ(ReadNumber(u"-1e9223372036854775807"), -inf);
+    EXPECT_EQ(ReadNumber(u"0.001e-9223372036854775807"), 0);
+    EXPECT_EQ(ReadNumber(u"0.001e-9223372036854775808"), 0);
+    EXPECT_EQ(ReadNumber(u"5e-9223372036854775808"), 0);
+}
+
 // Short decimals and long ones take different roads to a double; both must round correctly.
 TEST(ReadNumber, RoundsLikeACorrectlyRoundedParser)
 {
