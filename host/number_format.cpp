@@ -112,8 +112,10 @@ std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16s
 
 std::u16string FormatNumber(double value)
 {
-    std::array<char, 64> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    // Plain digits even where an exponent would be shorter: a registry number of 4000000 must
+    // read "4000000", not "4e+06". The smallest subnormal needs about 330 characters this way.
+    std::array<char, 400> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     return widen(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
 }
 

@@ -11,7 +11,8 @@ namespace velmuran {
 // never shown with a minus sign. Throws std::invalid_argument for any other pattern.
 std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16string_view decimalSeparator);
 
-// Formats without a pattern: the shortest text that reads back as the same value, with a period.
+// Formats without a pattern: the shortest plain decimal (never an exponent) that reads back as
+// the same value, with a period.
 std::u16string FormatNumber(double value);
 
 } // namespace velmuran

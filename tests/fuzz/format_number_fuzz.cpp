@@ -1,10 +1,11 @@
 // FormatNumber with a fixed pattern over any double and 0 to 12 decimals: the digits are the
 // correctly rounded ones that std::to_chars gives, with the separator in place of the period and
-// no sign on a zero.
+// no sign on a zero. Without a pattern: plain digits that read back as the same value.
 #include "fuzz_support.hpp"
 #include "number_format.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -39,5 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::u16string text = velmuran::FormatNumber(value, pattern, std::u16string_view(&separator, 1));
     Require(text == reference(value, decimals, separator), "the figure holds the correctly rounded digits", text);
+
+    if (std::isfinite(value)) {
+        const std::u16string plain = velmuran::FormatNumber(value);
+        const std::string narrow(plain.begin(), plain.end());
+        Require(narrow.find_first_not_of("-0123456789.") == std::string::npos, "no exponent without a pattern", plain);
+        double back = 0;
+        std::from_chars(narrow.data(), narrow.data() + narrow.size(), back);
+        Require(back == value, "the text without a pattern reads back as the same value", plain);
+    }
     return 0;
 }

@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueReads, ::testing::Values(
     ValueCase{"NumberWithItsTopByteSet", RegistryNumber, "\x78\x56\x34\x12", u"", u"305419896"},
     ValueCase{"LargestNumber", RegistryNumber, "\xFF\xFF\xFF\xFF", u"", u"4294967295"},
     ValueCase{"NumberZero", RegistryNumber, "\0\0\0\0"s, u"", u"0"},
+    ValueCase{"RoundNumberInPlainDigits", RegistryNumber, "\0\x09\x3D\0"s, u"", u"4000000"},
     ValueCase{"NumberAppendsToTheIncomingText", RegistryNumber, "\x12\0\0\0"s, u"1", u"16777234"}, // &h1000012
     ValueCase{"OtherTypeKeepsTheIncomingText", ExpandableText, "%windir%\\x.exe\0"s, u"kept", u"kept"},
     ValueCase{"BinaryKeepsTheIncomingText", Binary, "\x01\x02", u"", u""}),

@@ -78,6 +78,14 @@ TEST(FormatNumber, WithoutPatternWritesShortestPlainNumber)
     EXPECT_EQ(FormatNumber(31), u"31");
     EXPECT_EQ(FormatNumber(4294967295.0), u"4294967295");
     EXPECT_EQ(FormatNumber(0.5), u"0.5");
+    // Round numbers, where an exponent would be the shorter text.
+    EXPECT_EQ(FormatNumber(4000000.0), u"4000000");
+    EXPECT_EQ(FormatNumber(1e20), u"100000000000000000000");
+    EXPECT_EQ(FormatNumber(0.0001), u"0.0001");
+    EXPECT_EQ(FormatNumber(0.0), u"0");
+    const std::u16string tiny = FormatNumber(std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(tiny.substr(0, 4), u"0.00");
+    EXPECT_EQ(tiny.back(), u'5');
 }
 
 } // namespace
