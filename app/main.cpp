@@ -8,10 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf16(velmuran::AppTitle));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(velmuran::AppVersion.major)
-                                            .arg(velmuran::AppVersion.minor)
-                                            .arg(velmuran::AppVersion.revision));
+    QApplication::setApplicationVersion(QString::fromUtf16(velmuran::AppVersionText));
     QApplication::setWindowIcon(velmuran::AppIcon());
     // Wayland compositors and docks find the icon and name through the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMURAN_APP_ID));

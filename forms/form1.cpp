@@ -23,11 +23,6 @@
 namespace velmuran {
 namespace {
 
-QString qtText(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 // Focus that goes to a menu, a popup or another window and comes back is not entering or
 // leaving a field: the user's place in the window has not moved.
 bool movesWithinWindow(Qt::FocusReason reason)
@@ -71,7 +66,7 @@ Form1::Form1(HostServices services, QWidget* parent)
     : QMainWindow(parent)
     , services_(std::move(services))
 {
-    setWindowTitle(qtText(AppTitle));
+    setWindowTitle(QString::fromUtf16(AppTitle));
     setWindowIcon(AppIcon());
     // Sizable, with a minimize box but no maximize box: the controls have fixed places.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -112,12 +107,12 @@ void Form1::applyFieldRules()
     auto* validator = new NumberFieldValidator(this);
     const auto apply = [validator](QLineEdit* edit, FieldKind kind) {
         const FieldRule& rule = RuleFor(kind);
-        edit->setText(qtText(rule.startText));
+        edit->setText(QStringView(rule.startText).toString());
         edit->setMaxLength(rule.maxLength);
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(validator);
         if (!rule.tooltip.empty())
-            edit->setToolTip(qtText(rule.tooltip));
+            edit->setToolTip(QStringView(rule.tooltip).toString());
     };
     apply(Text1, FieldKind::Weight);
     for (QLineEdit* edit : Text2)
