@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromUtf16(velmuran::AppVersionText));
     QApplication::setWindowIcon(velmuran::AppIcon());
     // Wayland compositors and docks find the icon and name through the installed desktop entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(VELMURAN_APP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromUtf16(velmuran::AppId));
     // The windows place their controls at fixed spots; Fusion has the same metrics everywhere.
     QApplication::setStyle(QStringLiteral("Fusion"));
 

@@ -26,4 +26,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fon
 # What the main test run needs on top of that.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth)
 
+# The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
+CLANG_PACKAGES=(clang libclang-rt-14-dev)
+
 njobs() { nproc 2>/dev/null || echo 2; }

@@ -5,16 +5,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages cmake ninja-build clang libclang-rt-14-dev
+ensure_packages cmake ninja-build "${CLANG_PACKAGES[@]}"
 build="$root/build/fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVELMURAN_FUZZ=ON -DVELMURAN_GUI=OFF -DBUILD_TESTING=OFF
 cmake --build "$build" -j "$(njobs)"
 
 seconds=${FUZZ_SECONDS:-60}
-targets=(read_number format_number estimate field_rules get_key_value)
 failed=0
-for target in "${targets[@]}"; do
+for exe in "$build"/tests/fuzz/fuzz_*; do
+    target=${exe##*/fuzz_}
     seeds="$root/tests/fuzz/corpus/$target"
     work="$build/run/$target"
     artifacts="$build/artifacts/$target"
@@ -22,7 +22,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$work" "$artifacts"
     echo "--- fuzz_$target: ${seconds}s from $(ls "$seeds" | wc -l) seeds"
     # New inputs go to the scratch folder; the committed seeds are only read.
-    if "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$seeds" >"$build/$target.log" 2>&1; then
         grep -E '^stat::(number_of_executed_units|new_units_added)' "$build/$target.log" | sed 's/^/    /'
     else

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" clang clang-tidy cppcheck libclang-rt-14-dev
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" clang-tidy cppcheck
 
 # Compile databases from clang configures: the whole program with its tests, and the fuzz targets.
 build="$root/build/lint"
@@ -14,7 +14,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPI
 cmake -S "$root" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DVELMURAN_FUZZ=ON -DVELMURAN_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
 # Qt's generated sources (moc, uic, rcc) must exist: clang-tidy reads the files that include them,
-# and cppcheck refuses a compile database naming a file that is missing. Nothing else is built.
+# and cppcheck refuses a compile database naming a file that is missing. Generating them builds
+# the libraries the windows link, but not the windows, the program or the tests.
 mapfile -t autogen < <(ninja -C "$build" -t targets all | sed -n 's/^\([^:]*_autogen\): phony$/\1/p' | sort -u)
 if [ ${#autogen[@]} -gt 0 ]; then
     cmake --build "$build" -j "$(njobs)" --target "${autogen[@]}"
@@ -27,16 +28,21 @@ fi
 # Our sources and headers; generated files in the build folders are not ours to restyle.
 ours="^$root/(app|bench|estimate|forms|host|sysinfo|tests)/"
 status=0
-for db in "$build" "$fuzzbuild"; do
-    echo "--- clang-tidy ($db)"
-    run-clang-tidy -quiet -p "$db" -j "$(njobs)" -header-filter="$ours" "$ours" >"$db/clang-tidy.log" 2>&1 || status=1
+# lint <build folder> <regex of the files for clang-tidy> [cppcheck options that pick the files]
+lint() {
+    echo "--- clang-tidy ($1)"
+    run-clang-tidy -quiet -p "$1" -j "$(njobs)" -header-filter="$ours" "$2" >"$1/clang-tidy.log" 2>&1 || status=1
     # Only the findings: the counts of suppressed warnings in system headers are noise.
-    grep -E '(warning|error): ' "$db/clang-tidy.log" || true
+    grep -E '(warning|error): ' "$1/clang-tidy.log" || true
 
-    echo "--- cppcheck ($db)"
-    cppcheck --project="$db/compile_commands.json" -i "$root/build" --std=c++20 --library=qt --library=googletest \
-        --enable=warning,performance,portability,style --inline-suppr --suppressions-list="$root/.cppcheck-suppressions" \
-        --error-exitcode=1 -q -j "$(njobs)" || status=1
-done
+    echo "--- cppcheck ($1)"
+    cppcheck --project="$1/compile_commands.json" -i "$root/build" "${@:3}" --std=c++20 \
+        --library=qt --library=googletest --enable=warning,performance,portability,style --inline-suppr \
+        --suppressions-list="$root/.cppcheck-suppressions" --error-exitcode=1 -q -j "$(njobs)" || status=1
+}
+lint "$build" "$ours"
+# The fuzz build compiles the libraries again; of its sources only the fuzz targets are new.
+# cppcheck matches its filter against paths that may be relative, hence the file name pattern.
+lint "$fuzzbuild" "^$root/tests/fuzz/" --file-filter='*_fuzz.cpp'
 [ "$status" -eq 0 ] && echo "lint: clean"
 exit "$status"
