@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,7 +15,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -134,28 +132,6 @@ QStringList controlsOutOfKeyboardReach(QWidget* top)
     return unreached;
 }
 
-// Runs `check` on the modal window once one is up, then closes it if the check did not, so
-// that a failed check cannot leave the test hanging. Gives up after ten seconds; `owner` ends
-// the wait with the test.
-void whenModalShows(QObject* owner, const std::function<void(QWidget*)>& check)
-{
-    auto* poll = new QTimer(owner);
-    const QDeadlineTimer deadline(10000);
-    QObject::connect(poll, &QTimer::timeout, [poll, check, deadline] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && !deadline.hasExpired())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (!modal)
-            return;
-        check(modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-    poll->start(10);
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -166,7 +142,7 @@ private:
     QStringList messages;
     int endRequests = 0;
 
-    QAction* command(const char* name) const { return form->findChild<QAction*>(QString::fromUtf8(name)); }
+    QAction* command(const char* name) const { return findControl<QAction>(form.get(), QString::fromUtf8(name)); }
 
     // Presses a key where the keyboard is: an open menu, else the focused control.
     static void press(QKeyCombination key)
@@ -243,8 +219,8 @@ private slots:
     {
         const QList<QPair<QString, QString>> pairs = {{"Label1", "Text3"}, {"Label2", "Text4"}};
         for (const auto& [labelName, fieldName] : pairs) {
-            auto* label = form->findChild<QLabel*>(labelName);
-            auto* field = form->findChild<QWidget*>(fieldName);
+            auto* label = findControl<QLabel>(form.get(), labelName);
+            auto* field = findControl(form.get(), fieldName);
             QCOMPARE(label->buddy(), field);
 
             // Screen readers follow the relation from the field to its label.
@@ -285,7 +261,7 @@ private slots:
             whenModalShows(form.get(), [](QWidget* dialog) { dialog->close(); });
 
         // Start from a field, as a user typing would.
-        form->findChild<QWidget*>(QStringLiteral("Text2(0)"))->setFocus();
+        findControl(form.get(), QStringLiteral("Text2(0)"))->setFocus();
         for (const QKeyCombination key : keys) {
             press(key);
             QTest::qWait(20); // menus open through the event loop
@@ -382,7 +358,7 @@ private slots:
 
             // Alt+S presses "System-Info..."; what the button then does is not this test's
             // business, so its handlers are taken off first.
-            auto* sysInfo = dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+            auto* sysInfo = findControl<QPushButton>(dialog, QStringLiteral("cmdSysInfo"));
             QObject::disconnect(sysInfo, &QAbstractButton::clicked, nullptr, nullptr);
             QSignalSpy pressed(sysInfo, &QAbstractButton::clicked);
             QTest::keyClick(dialog->focusWidget(), Qt::Key_S, Qt::AltModifier);

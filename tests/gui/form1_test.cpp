@@ -1,4 +1,3 @@
-#include "app_info.hpp"
 #include "caption_fit.hpp"
 #include "form1.hpp"
 #include "window_test_support.hpp"
@@ -6,18 +5,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 #include <QDialog>
 
 #include <array>
@@ -45,15 +39,9 @@ private:
     int endRequests = 0;
 
     template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        auto* widget = form->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
+    T* control(const QString& name) const { return findControl<T>(form.get(), name); }
     QLineEdit* field(const QString& name) const { return control<QLineEdit>(name); }
-    QAction* command(const QString& name) const { return form->findChild<QAction*>(name); }
+    QAction* command(const QString& name) const { return control<QAction>(name); }
 
     QString estimate()
     {
@@ -360,7 +348,7 @@ private slots:
         field(QStringLiteral("Text2(0)"))->setText(QStringLiteral("500"));
 
         // Opening a menu takes the keyboard focus away with a popup reason; the field stays empty.
-        auto* datei = form->findChild<QMenu*>(QStringLiteral("mn_datei"));
+        auto* datei = control<QMenu>(QStringLiteral("mn_datei"));
         datei->popup(form->mapToGlobal(QPoint(10, 10)));
         QTRY_VERIFY(datei->isVisible());
         datei->close();
@@ -465,9 +453,7 @@ private slots:
     {
         QStringList seen;
         bool checkBoxReacted = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            QVERIFY(dialog);
+        whenModalShows(this, [&](QWidget* dialog) {
             seen << dialog->windowTitle();
             // A click delivered the way the platform delivers it, so modality applies.
             auto* beer = control<QCheckBox>(QStringLiteral("Check1(0)"));

@@ -22,13 +22,7 @@ private:
     int endRequests = 0;
 
     template <typename T = QWidget>
-    T* control(const QString& name) const
-    {
-        auto* widget = dialog->findChild<T*>(name);
-        if (!widget)
-            qFatal("no control %s", qPrintable(name));
-        return widget;
-    }
+    T* control(const QString& name) const { return findControl<T>(dialog.get(), name); }
 
 private slots:
     void init()

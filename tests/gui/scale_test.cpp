@@ -7,11 +7,9 @@
 #include "window_test_support.hpp"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <span>
@@ -104,7 +102,7 @@ QStringList layoutProblems(QWidget* client, QSize clientTwips, std::span<const C
     if (qAbs(drawn.width() - size.width() * scale) > 1 || qAbs(drawn.height() - size.height() * scale) > 1)
         problems << QStringLiteral("client area drawn %1 × %2 px").arg(drawn.width()).arg(drawn.height());
     for (const ControlSpec& row : controls) {
-        const QWidget* w = client->findChild<QWidget*>(QString::fromUtf8(row.name));
+        const QWidget* w = findControl(client, QString::fromUtf8(row.name));
         const QRect place = TwipsToPixels(row.place);
         // A picture takes the size of its picture; only its place is fixed.
         const bool moved = row.kind == ControlKind::Picture ? w->pos() != place.topLeft() : w->geometry() != place;
@@ -157,7 +155,7 @@ private slots:
     void captionCheckNoticesACutCaption()
     {
         // A caption longer than its box must be reported, or the check above proves nothing.
-        auto* beer = form->findChild<QAbstractButton*>(QStringLiteral("Check1(0)"));
+        auto* beer = findControl<QAbstractButton>(form.get(), QStringLiteral("Check1(0)"));
         beer->setText(QStringLiteral("Bier, Weißbier und Radler"));
         QVERIFY(captionProblem(beer).contains(QStringLiteral("caption cut")));
     }
@@ -165,18 +163,12 @@ private slots:
     void resultMessageIsDrawnWhole()
     {
         QStringList problems{QStringLiteral("no message box seen")};
-        QTimer::singleShot(0, [&problems] {
-            QWidget* box = nullptr;
-            for (int i = 0; i < 100 && !(box = QApplication::activeModalWidget()); ++i)
-                QTest::qWait(10);
-            if (!box)
-                return;
+        whenModalShows(form.get(), [&problems](QWidget* box) {
             QVERIFY(QTest::qWaitForWindowExposed(box));
             problems = captionProblems(box);
             // The box sizes itself to its text, which must fit the screen as well.
             if (!box->screen()->availableGeometry().contains(box->frameGeometry()))
                 problems << QStringLiteral("box leaves the screen");
-            box->close();
         });
         ShowMessage(form.get(), QStringLiteral("Ihr Blutalkoholgehalt beträgt 0,38 Promille !"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));

@@ -3,8 +3,12 @@
 #include "services.hpp"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 // Host services that record what the windows ask for instead of showing a box or ending the
 // program, so a test can read the prompt without a nested event loop.
@@ -14,6 +18,39 @@ inline velmuran::HostServices recordingServices(QStringList& messages, int& endR
     services.showMessage = [&messages](QWidget*, const QString& prompt) { messages << prompt; };
     services.endProgram = [&endRequests] { ++endRequests; };
     return services;
+}
+
+// A named control of a window, or the test run stops: a renamed control must not read as a
+// passing check on nothing.
+template <typename T = QWidget>
+T* findControl(const QObject* window, const QString& name)
+{
+    auto* found = window->findChild<T*>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// Runs `check` on the modal window once one is up, then closes it if the check did not, so
+// that a failed check cannot leave the test hanging in the modal loop. Gives up after ten
+// seconds; `owner` ends the wait with the test.
+inline void whenModalShows(QObject* owner, const std::function<void(QWidget*)>& check)
+{
+    auto* poll = new QTimer(owner);
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(poll, &QTimer::timeout, [poll, check, deadline] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && !deadline.hasExpired())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!modal)
+            return;
+        check(modal);
+        if (modal->isVisible())
+            modal->close();
+    });
+    poll->start(10);
 }
 
 // Window tests run as the program does: Fusion style, and German number settings unless the
