@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -447,6 +449,33 @@ private slots:
     {
         const QStringList misfits = captionsThatDoNotFit(form->centralWidget());
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+    }
+
+    // The check above proves something only if it reports a caption too long for its box.
+    void captionCheckNoticesACutCaption_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("check box") << "Check1(0)";
+        QTest::newRow("option") << "Option1(1)";
+        QTest::newRow("label") << "Label1";
+        QTest::newRow("frame") << "Frame3";
+    }
+
+    void captionCheckNoticesACutCaption()
+    {
+        QFETCH(QString, name);
+        const QString tooLong = QStringLiteral("Bier, Weißbier, Radler und Malzbier");
+        QWidget* w = control(name);
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            button->setText(tooLong);
+        else if (auto* label = qobject_cast<QLabel*>(w))
+            label->setText(tooLong);
+        else
+            control<QGroupBox>(name)->setTitle(tooLong);
+
+        const QStringList misfits = captionsThatDoNotFit(form->centralWidget());
+        QCOMPARE(misfits.size(), 1);
+        QVERIFY2(misfits.front().startsWith(name + u' '), qPrintable(misfits.front()));
     }
 
     void infoOpensModallyAndClosesWithEscape()
