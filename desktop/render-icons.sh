@@ -5,10 +5,13 @@
 #   render-icons.sh [output folder]   (default: desktop/icons)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/lib.sh"
+app_id=$(project_app_id "$root")
+[ -n "$app_id" ] || { echo "no desktop id in CMakeLists.txt" >&2; exit 1; }
 out=${1:-$root/desktop/icons}
 for size in 16 32 48 64 128 256; do
     dir="$out/hicolor/${size}x${size}/apps"
     mkdir -p "$dir"
     rsvg-convert --width "$size" --height "$size" --format png \
-        --output "$dir/io.github.velmuran.Velmuran.png" "$root/resources/velmuran.svg"
+        --output "$dir/$app_id.png" "$root/resources/velmuran.svg"
 done

@@ -29,4 +29,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth)
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 
+# The desktop id and the version, as the top-level CMakeLists.txt in folder $1 sets them.
+project_app_id() { sed -n 's/^set(VELMURAN_APP_ID \([^)]*\))$/\1/p' "$1/CMakeLists.txt"; }
+project_version() { sed -n '/^project(/,/)/s/^ *VERSION \([0-9.]*\).*/\1/p' "$1/CMakeLists.txt"; }
+
 njobs() { nproc 2>/dev/null || echo 2; }

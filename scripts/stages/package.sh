@@ -16,9 +16,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-app_id=io.github.velmuran.Velmuran
-version=$(sed -n '/^project(/,/)/s/^ *VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-[ -n "$version" ] || { echo "no version in the project() call" >&2; exit 1; }
+app_id=$(project_app_id "$root")
+version=$(project_version "$root")
+[ -n "$app_id" ] && [ -n "$version" ] || { echo "no desktop id or version in CMakeLists.txt" >&2; exit 1; }
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cmake --build "$build" -j "$(njobs)"
