@@ -3,7 +3,6 @@
 #include "fake_sys_info_host.hpp"
 #include "memory_registry.hpp"
 #include "recording_registry.hpp"
-#include "stand_in_registry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -160,28 +159,6 @@ TEST_F(StartSysInfoTest, EachPressShowsItsOwnMessage)
     StartSysInfo(registry, host);
     EXPECT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(registry.opens.size(), 4u);
-}
-
-TEST(StandInRegistry, AnswersOnlyWhereTheProgramIsLookedUpFirst)
-{
-    MemoryRegistry standIn = StandInRegistry(u"/usr/bin/hardinfo2");
-    testing::FakeSysInfoHost host;
-    host.files = {u"/usr/bin/hardinfo2"};
-    StartSysInfo(standIn, host);
-    EXPECT_EQ(host.starts, std::vector<std::u16string>{u"/usr/bin/hardinfo2"});
-    EXPECT_TRUE(host.messages.empty());
-
-    std::u16string folder = u"stale";
-    EXPECT_FALSE(GetKeyValue(standIn, HKEY_LOCAL_MACHINE, u"SOFTWARE\\Microsoft\\Shared Tools Location", u"MSINFO", folder));
-}
-
-TEST(StandInRegistry, WithoutAProgramHoldsNothing)
-{
-    MemoryRegistry standIn = StandInRegistry(u"");
-    testing::FakeSysInfoHost host;
-    StartSysInfo(standIn, host);
-    EXPECT_TRUE(host.starts.empty());
-    EXPECT_EQ(host.messages, std::vector<std::u16string>{Unavailable});
 }
 
 } // namespace

@@ -4,12 +4,16 @@
 #include "sys_info_host.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace velmuran {
 
 // The machine-wide root key. Named as the registry calls it, so a translation unit that also
 // needs <windows.h> (which defines this name as a macro) must include that after this header.
 inline constexpr KeyHandle HKEY_LOCAL_MACHINE = 0x80000002;
+
+// The one message of the "System-Info..." button, whichever way the program is looked for.
+inline constexpr std::u16string_view SysInfoUnavailable = u"System-Informationen sind augenblicklich nicht verfügbar.";
 
 // The action of "System-Info...": starts the system information program that the machine-wide
 // registry names, or shows the one message that it is not available. Never throws except from

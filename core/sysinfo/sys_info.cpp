@@ -16,8 +16,6 @@ namespace {
 constexpr std::uint32_t ReadAccess = 0x20019;
 constexpr std::uint32_t BufferSize = 1024;
 
-constexpr char16_t Unavailable[] = u"System-Informationen sind augenblicklich nicht verfügbar.";
-
 // Closes an opened key however GetKeyValue is left, including by an exception.
 class OpenedKey {
 public:
@@ -88,7 +86,7 @@ void StartSysInfo(Registry& registry, SysInfoHost& host)
         // Any failure on the way, a zero-byte value included, ends in the one message below.
     }
     if (!started)
-        host.ShowMessage(Unavailable);
+        host.ShowMessage(std::u16string(SysInfoUnavailable));
 }
 
 bool GetKeyValue(Registry& registry, KeyHandle KeyRoot, const std::u16string& KeyName,

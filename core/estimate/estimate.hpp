@@ -25,6 +25,10 @@ inline constexpr std::array<DrinkRow, DrinkCount> DrinkRows{{
     {u"Schnaps", 32, u"32 Prozent"},
 }};
 
+// Gender factors: the share of body mass that takes up alcohol, as single floats.
+inline constexpr float MaleFactor = 0.7F;
+inline constexpr float FemaleFactor = 0.66F;
+
 // Check box states as the window reports them.
 enum CheckState : int { Unchecked = 0, Checked = 1, Greyed = 2 };
 
@@ -35,7 +39,7 @@ struct EstimateInput {
     std::array<std::u16string, DrinkCount> volumeTexts;
     std::u16string ownStrengthText;
     std::u16string ownVolumeText;
-    float geschlecht = 0.7F;
+    float geschlecht = MaleFactor;
 };
 
 struct EstimateResult {

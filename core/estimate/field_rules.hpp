@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,7 +18,19 @@ struct FieldRule {
     std::u16string_view tooltip; // empty: none
 };
 
-const FieldRule& RuleFor(FieldKind kind);
+inline constexpr std::u16string_view LitreHint = u"1 Liter = 1000";
+
+inline constexpr std::array<FieldRule, 4> FieldRules{{
+    {FieldKind::Weight, u"75", 3, u"1", u""},
+    {FieldKind::PresetVolume, u"0", 4, u"0", LitreHint},
+    {FieldKind::OwnStrength, u"0", 2, u"0", u""},
+    {FieldKind::OwnVolume, u"0", 4, u"0", LitreHint},
+}};
+
+constexpr const FieldRule& RuleFor(FieldKind kind)
+{
+    return FieldRules[static_cast<std::size_t>(kind)];
+}
 
 // Typed character codes: Backspace, the period and the digits pass; everything else becomes 0,
 // which means nothing is inserted.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "window_spec.hpp"
+
+#include <string_view>
+
+// The info dialog: name, version, notices, and the button that starts the system information
+// program.
+namespace velmuran::frm_about {
+
+inline constexpr std::string_view cmdOK = "cmdOK";
+inline constexpr std::string_view cmdSysInfo = "cmdSysInfo";
+inline constexpr std::string_view picIcon = "picIcon";
+inline constexpr std::string_view lblTitle = "lblTitle";
+inline constexpr std::string_view lblVersion = "lblVersion";
+
+// Joined to the application title for the dialog's caption.
+inline constexpr std::u16string_view CaptionSuffix = u"-Info";
+// Followed by a blank and the version: "Version 1.0.4".
+inline constexpr std::u16string_view VersionWord = u"Version";
+
+extern const WindowSpec Window;
+
+} // namespace velmuran::frm_about
