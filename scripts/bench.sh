@@ -9,8 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 ensure_packages cmake ninja-build g++ libbenchmark-dev libgtest-dev
 build="$root/build/bench"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMURAN_GUI=OFF >/dev/null
-cmake --build "$build" -j "$(njobs)" --target velmuran_bench
+cd "$root"
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$(njobs)" --target velmuran_bench
 
 out="$build/bench-results.txt"
 "$build/bench/velmuran_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \

@@ -7,9 +7,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 
 ensure_packages cmake ninja-build "${CLANG_PACKAGES[@]}"
 build="$root/build/fuzz"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DVELMURAN_FUZZ=ON -DVELMURAN_GUI=OFF -DBUILD_TESTING=OFF
-cmake --build "$build" -j "$(njobs)"
+cd "$root"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$(njobs)"
 
 seconds=${FUZZ_SECONDS:-60}
 failed=0

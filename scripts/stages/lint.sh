@@ -10,9 +10,9 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@
 # Compile databases from clang configures: the whole program with its tests, and the fuzz targets.
 build="$root/build/lint"
 fuzzbuild="$root/build/lint-fuzz"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DVELMURAN_GUI=ON -DBUILD_TESTING=ON >/dev/null
-cmake -S "$root" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DVELMURAN_FUZZ=ON -DVELMURAN_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+cd "$root"
+cmake --preset lint >/dev/null
+cmake --preset lint-fuzz >/dev/null
 # Qt's generated sources (moc, uic, rcc) must exist: clang-tidy reads the files that include them,
 # and cppcheck refuses a compile database naming a file that is missing. Generating them builds
 # the libraries the windows link, but not the windows, the program or the tests.
@@ -26,7 +26,7 @@ if [ ${#generated[@]} -gt 0 ]; then
 fi
 
 # Our sources and headers; generated files in the build folders are not ours to restyle.
-ours="^$root/(app|bench|estimate|forms|host|sysinfo|tests)/"
+ours="^$root/(bench|core|qt|win32|tests)/"
 status=0
 # lint <build folder> <regex of the files for clang-tidy> [cppcheck options that pick the files]
 lint() {

@@ -6,12 +6,11 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}"
-build="$root/build/sanitize"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DVELMURAN_SANITIZE=ON -DVELMURAN_GUI=ON -DBUILD_TESTING=ON
-cmake --build "$build" -j "$(njobs)"
+cd "$root"
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$(njobs)"
 
 # No suppressions: neither our code nor the libraries the tests load have needed one.
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$(njobs)"
+ctest --preset sanitize -j "$(njobs)"
