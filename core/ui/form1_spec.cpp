@@ -3,6 +3,7 @@
 #include "app_info.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace velmuran::form1 {
 namespace {
@@ -29,6 +30,14 @@ constexpr ControlSpec field(std::string_view name, FieldKind kind, std::string_v
     return spec;
 }
 
+// A drink's amount field is read out with the drink's name: "Bier, Menge in ml".
+const std::array<std::u16string, DrinkCount> VolumeNames = [] {
+    std::array<std::u16string, DrinkCount> names;
+    for (std::size_t i = 0; i < DrinkCount; ++i)
+        names[i] = std::u16string(DrinkRows[i].caption) + u", Menge in ml";
+    return names;
+}();
+
 constexpr std::u16string_view OwnStrengthCaption = u"Volumenprozent";
 constexpr std::u16string_view OwnVolumeCaption = u"Getränkemenge in ml";
 
@@ -40,7 +49,7 @@ constexpr ControlSpec label(std::string_view name, std::u16string_view caption, 
     return spec;
 }
 
-constexpr std::array<ControlSpec, 21> Controls{{
+const std::array<ControlSpec, 21> Controls{{
     frame("Frame1", u"Geschlecht", {4200, 1680, 1815, 1095}, 0),
     {Option1[0], ControlKind::Option, "Frame1", u"männlich", {240, 360, 1095, 255}, 1},
     {Option1[1], ControlKind::Option, "Frame1", u"weiblich", {240, 720, 1095, 255}, 2},
@@ -52,11 +61,11 @@ constexpr std::array<ControlSpec, 21> Controls{{
     drink(4, {240, 1920, 1335, 255}, 8),
     frame("Frame3", u"Ihr Gewicht in Kg", {6120, 1680, 1815, 1095}, 9),
     field(Text1, FieldKind::Weight, "Frame3", {240, 480, 1335, 375}, 10, u"Gewicht in Kg", ControlFont::Emphasis),
-    field(Text2[0], FieldKind::PresetVolume, "Frame2", {2040, 480, 1335, 285}, 11, u"Bier, Menge in ml"),
-    field(Text2[1], FieldKind::PresetVolume, "Frame2", {2040, 840, 1335, 285}, 12, u"Wein, Menge in ml"),
-    field(Text2[2], FieldKind::PresetVolume, "Frame2", {2040, 1200, 1335, 285}, 13, u"Sekt, Menge in ml"),
-    field(Text2[3], FieldKind::PresetVolume, "Frame2", {2040, 1560, 1335, 285}, 14, u"Likör, Menge in ml"),
-    field(Text2[4], FieldKind::PresetVolume, "Frame2", {2040, 1920, 1335, 285}, 15, u"Schnaps, Menge in ml"),
+    field(Text2[0], FieldKind::PresetVolume, "Frame2", {2040, 480, 1335, 285}, 11, VolumeNames[0]),
+    field(Text2[1], FieldKind::PresetVolume, "Frame2", {2040, 840, 1335, 285}, 12, VolumeNames[1]),
+    field(Text2[2], FieldKind::PresetVolume, "Frame2", {2040, 1200, 1335, 285}, 13, VolumeNames[2]),
+    field(Text2[3], FieldKind::PresetVolume, "Frame2", {2040, 1560, 1335, 285}, 14, VolumeNames[3]),
+    field(Text2[4], FieldKind::PresetVolume, "Frame2", {2040, 1920, 1335, 285}, 15, VolumeNames[4]),
     frame("Frame4", u"Eigene Auswahl", {4200, 240, 3735, 1335}, 16),
     label("Label1", OwnStrengthCaption, {240, 480, 1215, 255}, 17, Text3),
     label("Label2", OwnVolumeCaption, {1800, 480, 1695, 255}, 18, Text4),
