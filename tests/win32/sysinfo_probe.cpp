@@ -2,7 +2,8 @@
 //   sysinfo_probe start                 press the button; a message is printed, not shown
 //   sysinfo_probe get <key> <value>     read one machine-wide value and print the outcome
 #include "sys_info.hpp"
-#include "system_sys_info.hpp"
+#include "windows_registry.hpp"
+#include "windows_sys_info_host.hpp"
 
 #include <cstdio>
 #include <stdexcept>
@@ -42,19 +43,19 @@ void print(const std::string& line)
 
 int start()
 {
-    // The registry and host the button gets on Windows.
-    const auto registry = velmuran::MakeSystemRegistry();
-    const auto host = velmuran::MakeSystemHost([](const std::u16string& prompt) { print("message: " + utf8(prompt)); });
-    velmuran::StartSysInfo(*registry, *host);
+    // The registry and host the button gets.
+    velmuran::WindowsRegistry registry;
+    velmuran::WindowsSysInfoHost host([](const std::u16string& prompt) { print("message: " + utf8(prompt)); });
+    velmuran::StartSysInfo(registry, host);
     return 0;
 }
 
 int get(std::string_view key, std::string_view value)
 {
-    const auto registry = velmuran::MakeSystemRegistry();
+    velmuran::WindowsRegistry registry;
     std::u16string text; // empty, as the button passes it
     try {
-        const bool read = velmuran::GetKeyValue(*registry, velmuran::HKEY_LOCAL_MACHINE, fromAscii(key), fromAscii(value), text);
+        const bool read = velmuran::GetKeyValue(registry, velmuran::HKEY_LOCAL_MACHINE, fromAscii(key), fromAscii(value), text);
         print(std::string(read ? "read: " : "not read: ") + utf8(text));
     } catch (const std::out_of_range&) {
         print("abandoned");
