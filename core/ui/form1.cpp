@@ -55,7 +55,7 @@ void Form1::GotFocus(std::string_view control)
 
 void Form1::LostFocus(std::string_view control)
 {
-    const FieldKind* kind = form1::FieldKindOf(control);
+    const auto kind = form1::FieldKindOf(control);
     if (!kind)
         return;
     const std::u16string text = view_.Text(control);

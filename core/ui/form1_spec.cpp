@@ -3,6 +3,7 @@
 #include "app_info.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace velmuran::form1 {
@@ -83,30 +84,21 @@ constexpr std::array<MenuSpec, 7> Menus{{
     {mn_info, MenuKind::Command, mn_hilfe, u"Info"},
 }};
 
-struct NamedField {
-    std::string_view name;
-    FieldKind kind;
-};
-
-constexpr std::array<NamedField, 8> Fields{{
-    {Text1, FieldKind::Weight},
-    {Text2[0], FieldKind::PresetVolume},
-    {Text2[1], FieldKind::PresetVolume},
-    {Text2[2], FieldKind::PresetVolume},
-    {Text2[3], FieldKind::PresetVolume},
-    {Text2[4], FieldKind::PresetVolume},
-    {Text3, FieldKind::OwnStrength},
-    {Text4, FieldKind::OwnVolume},
-}};
-
 } // namespace
 
 const WindowSpec Window{"Form1", AppTitle, WindowFrame::Sizable, {8205, 3090}, Controls, Menus};
 
-const FieldKind* FieldKindOf(std::string_view control)
+std::optional<FieldKind> FieldKindOf(std::string_view control)
 {
-    const auto found = std::find_if(Fields.begin(), Fields.end(), [control](const NamedField& f) { return f.name == control; });
-    return found == Fields.end() ? nullptr : &found->kind;
+    if (control == Text1)
+        return FieldKind::Weight;
+    if (std::find(std::begin(Text2), std::end(Text2), control) != std::end(Text2))
+        return FieldKind::PresetVolume;
+    if (control == Text3)
+        return FieldKind::OwnStrength;
+    if (control == Text4)
+        return FieldKind::OwnVolume;
+    return std::nullopt;
 }
 
 } // namespace velmuran::form1

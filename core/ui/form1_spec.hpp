@@ -5,6 +5,7 @@
 #include "window_spec.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 // The main window: drinks and amounts, own drink, weight, gender, and the menu.
@@ -30,6 +31,6 @@ inline constexpr std::string_view mn_info = "mn_info";
 extern const WindowSpec Window;
 
 // Which kind of numeric field a control is, or nothing for every other control.
-const FieldKind* FieldKindOf(std::string_view control);
+std::optional<FieldKind> FieldKindOf(std::string_view control);
 
 } // namespace velmuran::form1

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -217,9 +218,9 @@ TEST(Form1Description, DrinkCheckBoxesShowTheEstimatesDrinkTable)
 
 TEST(Form1Description, TabOrderRunsGenderDrinksWeightVolumesOwnDrink)
 {
-    std::vector<std::string_view> names;
-    for (const ControlSpec* row : TabOrder(form1::Window))
-        names.push_back(row->name);
+    const auto order = TabOrder(form1::Window);
+    std::vector<std::string_view> names(order.size());
+    std::transform(order.begin(), order.end(), names.begin(), [](const ControlSpec* row) { return row->name; });
     const std::vector<std::string_view> expected{
         "Frame1", "Option1(0)", "Option1(1)", "Frame2", "Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)",
         "Check1(4)", "Frame3", "Text1", "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)",
