@@ -1,0 +1,81 @@
+#include "frm_about_dialog.hpp"
+
+#include "app_icon.hpp"
+#include "frm_about_spec.hpp"
+#include "renderer.hpp"
+#include "sys_info_launcher.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace velmuran {
+
+FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent)
+    : QDialog(parent)
+    , services_(std::move(services))
+{
+    const WindowSpec& window = frm_about::Window;
+    setObjectName(QtName(window.name));
+    setWindowTitle(QtText(window.caption));
+    setWindowIcon(AppIcon());
+    // As a dialog it stays out of the task bar.
+    setWindowFlags(FrameFlags(window.frame));
+    setModal(true);
+
+    controls_ = RenderControls(window, this);
+    setFixedSize(ClientSize(window));
+    requireNamedControls();
+
+    logic_.Load();
+    wire();
+    FocusFirstControl(window, controls_);
+}
+
+// The logic speaks of these controls by name; each must be drawn, and of the kind it is used as.
+void FrmAboutDialog::requireNamedControls() const
+{
+    for (const auto name : {frm_about::cmdOK, frm_about::cmdSysInfo})
+        controls_.Require<QPushButton>(name);
+    for (const auto name : {frm_about::lblTitle, frm_about::lblVersion, frm_about::picIcon})
+        controls_.Require<QLabel>(name);
+}
+
+// Every button press of the dialog reaches the logic from here.
+void FrmAboutDialog::wire()
+{
+    ForwardClicks(frm_about::Window, controls_, this, [this](std::string_view control) { logic_.Click(control); });
+}
+
+void FrmAboutDialog::reject()
+{
+    for (const ControlSpec& row : frm_about::Window.controls) {
+        if (row.isCancel) {
+            controls_.Get<QPushButton>(row.name)->click();
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+void FrmAboutDialog::SetCaption(std::u16string_view caption)
+{
+    setWindowTitle(QtText(caption));
+}
+
+void FrmAboutDialog::SetText(std::string_view control, std::u16string_view text)
+{
+    velmuran::SetCaption(controls_.Get(control), QtText(text));
+}
+
+void FrmAboutDialog::Close()
+{
+    accept();
+}
+
+void FrmAboutDialog::StartSystemInformation()
+{
+    // Looked up afresh on every press: a program installed meanwhile is found.
+    LaunchSystemInformation([this](const QString& prompt) { services_.showMessage(this, prompt); });
+}
+
+} // namespace velmuran
