@@ -1,6 +1,6 @@
 // What a screen reader and a keyboard-only user get from the windows.
-#include "form1.hpp"
-#include "frm_about.hpp"
+#include "form1_window.hpp"
+#include "frm_about_dialog.hpp"
 #include "services.hpp"
 #include "window_test_support.hpp"
 
@@ -138,7 +138,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Window> form;
     QStringList messages;
     int endRequests = 0;
 
@@ -156,7 +156,7 @@ private:
 
     void showForm(HostServices services)
     {
-        form = std::make_unique<Form1>(std::move(services));
+        form = std::make_unique<Form1Window>(std::move(services));
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -333,7 +333,7 @@ private slots:
     {
         bool checked = false;
         whenModalShows(form.get(), [&checked](QWidget* modal) {
-            auto* dialog = qobject_cast<frmAbout*>(modal);
+            auto* dialog = qobject_cast<FrmAboutDialog*>(modal);
             QVERIFY(dialog);
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), QStringLiteral("Velmuran-Info"));

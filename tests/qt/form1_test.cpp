@@ -1,10 +1,14 @@
 #include "caption_fit.hpp"
-#include "form1.hpp"
+#include "form1_spec.hpp"
+#include "form1_window.hpp"
+#include "renderer.hpp"
 #include "window_test_support.hpp"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +40,7 @@ class Form1Test : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Window> form;
     QStringList messages;
     int endRequests = 0;
 
@@ -72,7 +76,7 @@ private slots:
     {
         messages.clear();
         endRequests = 0;
-        form = std::make_unique<Form1>(recordingServices(messages, endRequests));
+        form = std::make_unique<Form1Window>(recordingServices(messages, endRequests));
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -104,9 +108,66 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QCOMPARE(form->centralWidget()->size(), QSize(547, 206));
 
+        // Centred with its frame, title bar included, not by its client area alone.
         const QRect screen = form->screen()->availableGeometry();
-        QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= 1);
+        QTRY_VERIFY(qAbs(form->frameGeometry().center().x() - screen.center().x()) <= 1);
+        QTRY_VERIFY(qAbs(form->frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    // Labels write from the top of their box, however tall the box is.
+    void labelsWriteFromTheTopOfTheirBox()
+    {
+        for (const QString& name : {QStringLiteral("Label1"), QStringLiteral("Label2")}) {
+            auto* label = control<QLabel>(name);
+            QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+            label->resize(label->width(), 60); // room enough that a centred text would sit low
+            const QImage drawn = label->grab().toImage();
+            int firstInk = -1;
+            for (int y = 0; y < drawn.height() && firstInk < 0; ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (qGray(drawn.pixel(x, y)) < 100) {
+                        firstInk = y;
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(firstInk >= 0 && firstInk < 6, qPrintable(name + QStringLiteral(" ink starts at %1").arg(firstInk)));
+        }
+    }
+
+    // The layout was drawn for Arial's widths; Liberation Sans has them, at the design's sizes.
+    void fontsAreLiberationSansAtTheDesignSizes()
+    {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+            QSKIP("Liberation Sans is not installed (Debian package fonts-liberation2)");
+        const QFont dialog = control(QStringLiteral("Label1"))->font();
+        QCOMPARE(QFontInfo(dialog).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(dialog.pointSizeF(), 8.0);
+        QVERIFY(!dialog.bold());
+        for (const QString& name : {QStringLiteral("Frame2"), QStringLiteral("Check1(4)"), QStringLiteral("Text2(0)")})
+            QCOMPARE(control(name)->font(), control(QStringLiteral("Label1"))->font());
+        const QFont weight = field(QStringLiteral("Text1"))->font();
+        QCOMPARE(QFontInfo(weight).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(weight.pointSizeF(), 9.75);
+        QVERIFY(weight.bold());
+    }
+
+    // Where that family is missing, the platform's sans font is made small enough to fit.
+    void withoutTheDesignFontCaptionsAreFittedToTheirBoxes()
+    {
+        QWidget client;
+        client.resize(ClientSize(form1::Window));
+        const QString missing = QStringLiteral("No Such Family Velmuran");
+        const WindowControls controls = RenderControls(form1::Window, &client, missing);
+        const QFont dialog = controls.Get(form1::Text2[0])->font();
+        QVERIFY(!FamilyResolves(dialog));
+        QVERIFY(QFontInfo(dialog).family() != missing);
+        QVERIFY(dialog.pointSizeF() <= 8.0 && dialog.pointSizeF() >= 6.0);
+        const QFont weight = controls.Get(form1::Text1)->font();
+        QVERIFY(weight.bold());
+        QCOMPARE(weight.pointSizeF(), dialog.pointSizeF() * 9.75 / 8.0);
+        const QStringList misfits = captionsThatDoNotFit(&client);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }
 
     void controlsKeepTheirPlacesOnResize()
@@ -195,7 +256,7 @@ private slots:
         QTest::keyClick(beer, Qt::Key_Tab);
         QCOMPARE(beer->text(), QStringLiteral("500"));
         QCOMPARE(estimate(), figure(QStringLiteral("0,38")));
-        QCOMPARE(form->koerperwasser(), 52.5F);
+        QCOMPARE(form->Logic().BodyWater(), 52.5F);
         QCOMPARE(estimate(), figure(QStringLiteral("0,38"))); // the same twice in a row
     }
 
@@ -220,7 +281,7 @@ private slots:
         QTest::mouseClick(female, Qt::LeftButton);
         QVERIFY(female->isChecked() && !male->isChecked());
         QCOMPARE(estimate(), figure(QStringLiteral("0,48")));
-        QCOMPARE(form->koerperwasser(), 0.66F * 60.0F);
+        QCOMPARE(form->Logic().BodyWater(), 0.66F * 60.0F);
 
         QTest::keyClick(female, Qt::Key_Up); // arrow keys move the choice within the group
         QVERIFY(male->isChecked());
@@ -244,7 +305,7 @@ private slots:
         control<QCheckBox>(QStringLiteral("Check1(4)"))->setChecked(true);
         field(QStringLiteral("Text2(4)"))->setText(QStringLiteral("40"));
         QCOMPARE(estimate(), WeightPromptText);
-        QCOMPARE(form->koerperwasser(), 0.0F);
+        QCOMPARE(form->Logic().BodyWater(), 0.0F);
     }
 
     void keyRuleLetsOnlyDigitsPeriodAndBackspaceIn_data()

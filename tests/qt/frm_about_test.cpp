@@ -1,5 +1,5 @@
 #include "caption_fit.hpp"
-#include "frm_about.hpp"
+#include "frm_about_dialog.hpp"
 #include "window_test_support.hpp"
 
 #include <QLabel>
@@ -17,7 +17,7 @@ class FrmAboutTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<frmAbout> dialog;
+    std::unique_ptr<FrmAboutDialog> dialog;
     QStringList messages;
     int endRequests = 0;
 
@@ -29,7 +29,7 @@ private slots:
     {
         messages.clear();
         endRequests = 0;
-        dialog = std::make_unique<frmAbout>(recordingServices(messages, endRequests));
+        dialog = std::make_unique<FrmAboutDialog>(recordingServices(messages, endRequests));
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     }

@@ -1,8 +1,11 @@
 // The windows at the screen scale the run sets with QT_SCALE_FACTOR: same proportions, and every
 // caption drawn whole, as the pixels show.
 #include "app_icon.hpp"
-#include "form1.hpp"
-#include "frm_about.hpp"
+#include "form1_spec.hpp"
+#include "form1_window.hpp"
+#include "frm_about_dialog.hpp"
+#include "frm_about_spec.hpp"
+#include "renderer.hpp"
 #include "services.hpp"
 #include "window_test_support.hpp"
 
@@ -12,7 +15,6 @@
 #include <QTest>
 
 #include <memory>
-#include <span>
 
 using namespace velmuran;
 
@@ -91,23 +93,23 @@ QStringList captionProblems(QWidget* top)
 
 // Differences from the design: the client area and the controls keep their places in logical
 // pixels, and on screen the client area grows by the scale in both directions alike.
-QStringList layoutProblems(QWidget* client, QSize clientTwips, std::span<const ControlSpec> controls)
+QStringList layoutProblems(QWidget* client, const WindowSpec& window)
 {
     QStringList problems;
     const qreal scale = expectedScale();
-    const QSize size = TwipsToPixels(QRect(QPoint(), clientTwips)).size();
+    const QSize size = ClientSize(window);
     if (client->size() != size)
         problems << QStringLiteral("client area %1 × %2").arg(client->width()).arg(client->height());
     const QSize drawn = client->grab().size();
     if (qAbs(drawn.width() - size.width() * scale) > 1 || qAbs(drawn.height() - size.height() * scale) > 1)
         problems << QStringLiteral("client area drawn %1 × %2 px").arg(drawn.width()).arg(drawn.height());
-    for (const ControlSpec& row : controls) {
-        const QWidget* w = findControl(client, QString::fromUtf8(row.name));
-        const QRect place = TwipsToPixels(row.place);
+    for (const ControlSpec& row : window.controls) {
+        const QWidget* w = findControl(client, QtName(row.name));
+        const QRect place = PixelRect(row.place);
         // A picture takes the size of its picture; only its place is fixed.
         const bool moved = row.kind == ControlKind::Picture ? w->pos() != place.topLeft() : w->geometry() != place;
         if (moved)
-            problems << QString::fromUtf8(row.name);
+            problems << QtName(row.name);
     }
     return problems;
 }
@@ -118,14 +120,14 @@ class ScaleTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<Form1Window> form;
 
 private slots:
     void init()
     {
         HostServices services;
         services.showMessage = [](QWidget*, const QString&) {};
-        form = std::make_unique<Form1>(services);
+        form = std::make_unique<Form1Window>(services);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -142,7 +144,7 @@ private slots:
 
     void windowKeepsItsProportions()
     {
-        const QStringList problems = layoutProblems(form->centralWidget(), Form1::ClientTwips, Form1::Controls);
+        const QStringList problems = layoutProblems(form->centralWidget(), form1::Window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
@@ -176,11 +178,11 @@ private slots:
 
     void infoDialogKeepsItsProportionsAndCaptions()
     {
-        frmAbout dialog(HostServices{}, form.get());
+        FrmAboutDialog dialog(HostServices{}, form.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.screen()->availableGeometry().contains(dialog.frameGeometry()));
-        QStringList problems = layoutProblems(&dialog, frmAbout::ClientTwips, frmAbout::Controls);
+        QStringList problems = layoutProblems(&dialog, frm_about::Window);
         problems << captionProblems(&dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }

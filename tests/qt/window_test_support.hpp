@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application.hpp"
 #include "services.hpp"
 
 #include <QApplication>
@@ -53,15 +54,15 @@ inline void whenModalShows(QObject* owner, const std::function<void(QWidget*)>& 
     poll->start(10);
 }
 
-// Window tests run as the program does: Fusion style, and German number settings unless the
-// run names others.
+// Window tests run as the program does (the same application setup, Fusion style among it), with
+// German number settings unless the run names others.
 #define VELMURAN_WINDOW_TEST_MAIN(TestClass)                                                       \
     int main(int argc, char* argv[])                                                               \
     {                                                                                              \
         if (qEnvironmentVariableIsEmpty("LC_ALL"))                                                 \
             qputenv("LC_ALL", "de_DE.UTF-8");                                                      \
         QApplication app(argc, argv);                                                              \
-        QApplication::setStyle(QStringLiteral("Fusion"));                                          \
+        velmuran::PrepareApplication();                                                            \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
