@@ -107,6 +107,7 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QCOMPARE(form->centralWidget()->size(), QSize(547, 206));
+        QCOMPARE(form->style()->name(), QStringLiteral("fusion"));
 
         // Centred with its frame, title bar included, not by its client area alone.
         const QRect screen = form->screen()->availableGeometry();

@@ -1,6 +1,11 @@
 #include "caption_fit.hpp"
 #include "frm_about_dialog.hpp"
+#include "frm_about_spec.hpp"
+#include "renderer.hpp"
 #include "window_test_support.hpp"
+
+#include <QFontDatabase>
+#include <QFontInfo>
 
 #include <QLabel>
 #include <QPushButton>
@@ -100,6 +105,9 @@ private slots:
     {
         QFETCH(QString, how);
         QSignalSpy finished(dialog.get(), &QDialog::finished);
+        // Every way out presses "OK": Enter as the default button, Esc and the close box as the
+        // cancel button.
+        QSignalSpy okPressed(control<QPushButton>(QStringLiteral("cmdOK")), &QAbstractButton::clicked);
         if (how == QLatin1String("ok"))
             QTest::mouseClick(control(QStringLiteral("cmdOK")), Qt::LeftButton);
         else if (how == QLatin1String("enter"))
@@ -112,6 +120,7 @@ private slots:
             dialog->close();
         QTRY_COMPARE(finished.count(), 1); // an access key presses the button visibly, a moment later
         QVERIFY(!dialog->isVisible());
+        QCOMPARE(okPressed.count(), 1);
         QVERIFY(messages.isEmpty());
     }
 
@@ -127,6 +136,41 @@ private slots:
         qputenv("PATH", path);
         QCOMPARE(messages, QStringList{QStringLiteral("System-Informationen sind augenblicklich nicht verfügbar.")});
         QVERIFY(dialog->isVisible());
+    }
+
+    // Labels write from the top of their box: the title and the credit line sit where their
+    // boxes begin, not in the middle of them.
+    void labelsWriteFromTheTopOfTheirBox()
+    {
+        for (const QString& name : {QStringLiteral("lblTitle"), QStringLiteral("lblVersion"), QStringLiteral("Label1"),
+                                    QStringLiteral("lblDescription"), QStringLiteral("lblDisclaimer")})
+            QCOMPARE(control<QLabel>(name)->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    }
+
+    void fontsAreLiberationSansAtTheDesignSizes()
+    {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+            QSKIP("Liberation Sans is not installed (Debian package fonts-liberation2)");
+        const QFont title = control(QStringLiteral("lblTitle"))->font();
+        QCOMPARE(QFontInfo(title).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(title.pointSizeF(), 9.75);
+        QVERIFY(title.bold());
+        const QFont button = control(QStringLiteral("cmdSysInfo"))->font();
+        QCOMPARE(QFontInfo(button).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(button.pointSizeF(), 8.0);
+        QVERIFY(!button.bold());
+    }
+
+    // Where that family is missing, the platform's sans font is made small enough to fit,
+    // wrapped paragraphs included.
+    void withoutTheDesignFontEveryTextIsFitted()
+    {
+        QWidget client;
+        client.resize(ClientSize(frm_about::Window));
+        const WindowControls controls = RenderControls(frm_about::Window, &client, QStringLiteral("No Such Family Velmuran"));
+        QVERIFY(!FamilyResolves(controls.Get(frm_about::cmdOK)->font()));
+        const QStringList misfits = captionsThatDoNotFit(&client);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }
 
     void everyTextIsFullyVisible()
