@@ -137,8 +137,7 @@ done
 
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick icewm
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$build" -j "$(njobs)"
+(cd "$root" && cmake --preset release && cmake --build --preset release -j "$(njobs)")
 
 out="$root/build/screenshots"
 rm -rf "$out"
@@ -146,7 +145,7 @@ mkdir -p "$out"
 status=0
 for scale in 1 2; do
     # A screen large enough for the window at scale 2, and a plain background.
-    xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --capture "$build/app/velmuran" "$scale" "$out" || status=1
+    xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --capture "$build/qt/app/velmuran" "$scale" "$out" || status=1
 done
 ls -1 "$out"/*.png
 

@@ -16,8 +16,8 @@ instructions=0
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 [ "$instructions" -eq 1 ] && ensure_packages valgrind
 build="$root/build/startup"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMURAN_GUI=ON -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" -j "$(njobs)" --target velmuran velmuran_startup_floor velmuran_startup_probe
+(cd "$root" && cmake --preset startup >/dev/null \
+    && cmake --build --preset startup -j "$(njobs)" --target velmuran velmuran_startup_floor velmuran_startup_probe)
 
 tmp=$(mktemp -d)
 xvfb_pid=
@@ -37,7 +37,7 @@ export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 probe="$build/bench/velmuran_startup_probe"
-program="$build/app/velmuran"
+program="$build/qt/app/velmuran"
 floor="$build/bench/velmuran_startup_floor"
 measure() { # name binary; a start that could not be measured is tried again, twice at most
     local line tries

@@ -102,6 +102,8 @@ else
     for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
         [[ ", $depends" == *", $lib (>= "[0-9]* ]] || fail "Depends lacks a versioned $lib: $depends"
     done
+    # The windows' font is loaded at run time, so no library check finds it.
+    grep -qE '(^|, )fonts-liberation2( |,|$)' <<<"$depends" || fail "Depends lacks fonts-liberation2: $depends"
 
     echo "--- lintian"
     lintian --fail-on error "$deb" || fail "lintian reports errors"
