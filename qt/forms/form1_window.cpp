@@ -1,6 +1,5 @@
 #include "form1_window.hpp"
 
-#include "app_icon.hpp"
 #include "control_events.hpp"
 #include "field_text_validator.hpp"
 #include "form1_spec.hpp"
@@ -25,10 +24,7 @@ Form1Window::Form1Window(HostServices services, QWidget* parent)
     , services_(std::move(services))
 {
     const WindowSpec& window = form1::Window;
-    setObjectName(QtName(window.name));
-    setWindowTitle(QtText(window.caption));
-    setWindowIcon(AppIcon());
-    setWindowFlags(FrameFlags(window.frame));
+    RenderFrame(window, this);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

@@ -1,6 +1,5 @@
 #include "frm_about_dialog.hpp"
 
-#include "app_icon.hpp"
 #include "frm_about_spec.hpp"
 #include "renderer.hpp"
 #include "sys_info_launcher.hpp"
@@ -15,11 +14,7 @@ FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent)
     , services_(std::move(services))
 {
     const WindowSpec& window = frm_about::Window;
-    setObjectName(QtName(window.name));
-    setWindowTitle(QtText(window.caption));
-    setWindowIcon(AppIcon());
-    // As a dialog it stays out of the task bar.
-    setWindowFlags(FrameFlags(window.frame));
+    RenderFrame(window, this);
     setModal(true);
 
     controls_ = RenderControls(window, this);

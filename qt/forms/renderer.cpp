@@ -99,6 +99,15 @@ Qt::WindowFlags FrameFlags(WindowFrame frame)
     return Qt::Window;
 }
 
+void RenderFrame(const WindowSpec& window, QWidget* top)
+{
+    top->setObjectName(QtName(window.name));
+    top->setWindowTitle(QtText(window.caption));
+    top->setWindowIcon(AppIcon());
+    // A dialog frame also keeps the window out of the task bar.
+    top->setWindowFlags(FrameFlags(window.frame));
+}
+
 WindowControls RenderControls(const WindowSpec& window, QWidget* client, const QString& fontFamily)
 {
     WindowControls controls(window.name);

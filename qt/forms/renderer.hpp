@@ -21,6 +21,10 @@ QSize ClientSize(const WindowSpec& window);
 // The title bar buttons of a kind of window frame.
 Qt::WindowFlags FrameFlags(WindowFrame frame);
 
+// Names the window, gives it its caption, the program's icon and the title bar buttons of its
+// kind of frame.
+void RenderFrame(const WindowSpec& window, QWidget* top);
+
 // Creates the controls of `window` inside `client` at their places, with captions, tooltips,
 // accessible names, buddies, length limits, colours and fonts, and chains the tab order.
 WindowControls RenderControls(const WindowSpec& window, QWidget* client, const QString& fontFamily = DesignFontFamily());
