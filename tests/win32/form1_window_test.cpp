@@ -1,0 +1,345 @@
+#include "form1_spec.hpp"
+
+#include "form1_window.hpp"
+#include "window_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <commctrl.h>
+
+namespace velmuran::win32 {
+namespace {
+
+using testing::Pump;
+using testing::TextOf;
+
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow()
+    {
+        window.Show(SW_SHOWNORMAL);
+        Pump();
+    }
+
+    HWND control(std::string_view name) const { return window.Control(name); }
+    std::u16string text(std::string_view name) const { return TextOf(control(name)); }
+    void setText(std::string_view name, std::u16string_view text) const
+    {
+        SetWindowTextW(control(name), std::wstring(text.begin(), text.end()).c_str());
+    }
+    std::string focused() const
+    {
+        const RenderedControl* found = window.Controls().Find(GetFocus());
+        return found ? std::string(found->spec->name) : "<none>";
+    }
+    void focus(std::string_view name) const
+    {
+        SetFocus(control(name));
+        Pump();
+    }
+    // Chooses a menu command found by its caption, as the menu would.
+    void choose(std::u16string_view caption) const
+    {
+        const UINT id = testing::MenuCommand(GetMenu(window.Handle()), caption);
+        ASSERT_NE(id, 0U) << "no menu command with that caption";
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        Pump();
+    }
+    std::u16string estimate()
+    {
+        recorder.messages.clear();
+        choose(u"&Berechnen");
+        return recorder.messages.size() == 1 ? recorder.messages.front() : u"<not one message>";
+    }
+    static std::u16string figure(std::u16string_view whole, std::u16string_view hundredths)
+    {
+        return u"Ihr Blutalkoholgehalt beträgt " + std::u16string(whole) + testing::LocaleDecimalSeparator()
+            + std::u16string(hundredths) + u" Promille !";
+    }
+
+    testing::Recorder recorder;
+    Form1Window window{recorder.Services()};
+};
+
+TEST_F(MainWindow, StartsWithManChosenOnTheFocusedFirstOptionAndTheStartTexts)
+{
+    EXPECT_EQ(focused(), "Option1(0)");
+    EXPECT_EQ(SendMessageW(control("Option1(0)"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(control("Option1(1)"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(text("Text1"), u"75");
+    for (const std::string_view field : {"Text2(0)", "Text2(4)", "Text3", "Text4"})
+        EXPECT_EQ(text(field), u"0") << field;
+    EXPECT_EQ(TextOf(window.Handle()), u"Velmuran");
+    EXPECT_EQ(estimate(), figure(u"0", u"00"));
+    EXPECT_EQ(recorder.messageOwners.back(), window.Handle()); // modal over the main window
+}
+
+TEST_F(MainWindow, EstimateReadsTheTickedDrinksTheirAmountsAndTheGender)
+{
+    SendMessageW(control("Check1(0)"), BM_CLICK, 0, 0);
+    setText("Text2(0)", u"500");
+    EXPECT_EQ(estimate(), figure(u"0", u"38"));
+
+    SendMessageW(control("Option1(1)"), BM_CLICK, 0, 0);
+    EXPECT_EQ(window.Logic().Geschlecht(), FemaleFactor);
+    EXPECT_EQ(SendMessageW(control("Option1(0)"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_NE(estimate(), figure(u"0", u"38"));
+
+    SendMessageW(control("Option1(0)"), BM_CLICK, 0, 0);
+    EXPECT_EQ(window.Logic().Geschlecht(), MaleFactor);
+    EXPECT_EQ(estimate(), figure(u"0", u"38"));
+
+    // An unticked drink's amount does not count.
+    SendMessageW(control("Check1(0)"), BM_CLICK, 0, 0);
+    EXPECT_EQ(estimate(), figure(u"0", u"00"));
+}
+
+TEST_F(MainWindow, TypedCharactersPassOnlyWhenTheyAreDigitsPeriodOrBackspace)
+{
+    struct Case {
+        std::u16string_view typed;
+        std::u16string_view result;
+    };
+    const Case cases[] = {
+        {u"5", u"5"}, {u"0123456789", u"0123"}, {u".", u"."},  {u",", u""},   {u"a", u""},
+        {u"-", u""},  {u"\r", u""},            {u" ", u""},  {u"4\b", u""}, {u"1,5", u"15"},
+    };
+    for (const Case& c : cases) {
+        setText("Text2(1)", u"");
+        testing::Type(control("Text2(1)"), c.typed);
+        EXPECT_EQ(text("Text2(1)"), c.result) << std::string(c.typed.begin(), c.typed.end());
+    }
+    // The weight takes three characters, the strength two.
+    setText("Text1", u"");
+    testing::Type(control("Text1"), u"12345");
+    EXPECT_EQ(text("Text1"), u"123");
+    setText("Text3", u"");
+    testing::Type(control("Text3"), u"123");
+    EXPECT_EQ(text("Text3"), u"12");
+}
+
+TEST_F(MainWindow, EnterInAFieldInsertsNothingAndComputesNothing)
+{
+    focus("Text4");
+    SendMessageW(control("Text4"), EM_SETSEL, 1, 1);
+    EXPECT_TRUE(testing::PressThroughDialogManager(window.Handle(), VK_RETURN));
+    testing::Type(control("Text4"), u"\r");
+    EXPECT_EQ(text("Text4"), u"0");
+    EXPECT_TRUE(recorder.messages.empty());
+    // Esc does not end or change anything either.
+    testing::PressThroughDialogManager(window.Handle(), VK_ESCAPE);
+    EXPECT_TRUE(IsWindow(window.Handle()));
+    EXPECT_EQ(recorder.ended, 0);
+}
+
+TEST_F(MainWindow, PasteTakesOnlyDigitsAndPeriodsCutToTheFieldsLength)
+{
+    struct Case {
+        std::string_view field;
+        std::u16string_view clipboard;
+        std::u16string_view result;
+    };
+    const Case cases[] = {
+        {"Text2(0)", u"250", u"250"},     {"Text2(0)", u"1,5", u""},      {"Text2(0)", u"-3", u""},
+        {"Text2(0)", u"12 ", u""},        {"Text2(0)", u"123456", u"1234"}, {"Text1", u"98765", u"987"},
+        {"Text4", u"0.5", u"0.5"},
+    };
+    for (const Case& c : cases) {
+        setText(c.field, u"");
+        testing::SetClipboardText(c.clipboard);
+        SendMessageW(control(c.field), WM_PASTE, 0, 0);
+        EXPECT_EQ(text(c.field), c.result) << c.field << " <- " << std::string(c.clipboard.begin(), c.clipboard.end());
+    }
+}
+
+TEST_F(MainWindow, CopyCutAndPasteKeysStillWorkInTheFields)
+{
+    focus("Text1");
+    testing::Type(control("Text1"), u"\x03"); // Ctrl+C with "75" selected on entry
+    EXPECT_EQ(testing::ClipboardContents(), u"75");
+
+    focus("Text2(3)");
+    testing::Type(control("Text2(3)"), u"\x16"); // Ctrl+V over the selected "0"
+    EXPECT_EQ(text("Text2(3)"), u"75");
+
+    testing::SetClipboardText(u"x");
+    SendMessageW(control("Text2(3)"), EM_SETSEL, 0, -1);
+    testing::Type(control("Text2(3)"), u"\x16"); // refused: a letter
+    EXPECT_EQ(text("Text2(3)"), u"75");
+
+    testing::Type(control("Text2(3)"), u"\x18"); // Ctrl+X
+    EXPECT_EQ(text("Text2(3)"), u"");
+    EXPECT_EQ(testing::ClipboardContents(), u"75");
+}
+
+TEST_F(MainWindow, EnteringAFieldSelectsItsTextByKeyboardAndByMouse)
+{
+    focus("Text1");
+    EXPECT_EQ(testing::Selection(control("Text1")), std::make_pair(0, 2));
+
+    // A click places the caret; the field selects everything again once the click is done.
+    setText("Text2(2)", u"1234");
+    const HWND field = control("Text2(2)");
+    RECT box{};
+    GetClientRect(field, &box);
+    const LPARAM point = MAKELPARAM(box.right - 3, box.bottom / 2);
+    SendMessageW(field, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(field, WM_LBUTTONUP, 0, point);
+    Pump();
+    EXPECT_EQ(GetFocus(), field);
+    EXPECT_EQ(testing::Selection(field), std::make_pair(0, 4));
+}
+
+TEST_F(MainWindow, LeavingAnEmptiedFieldRefillsItButLeavingTheWindowDoesNot)
+{
+    focus("Text1");
+    setText("Text1", u"");
+    focus("Text2(0)");
+    EXPECT_EQ(text("Text1"), u"1");
+
+    setText("Text2(0)", u"");
+    focus("Check1(2)");
+    EXPECT_EQ(text("Text2(0)"), u"0");
+
+    // Blanks or a lone period are left as they are.
+    focus("Text3");
+    setText("Text3", u".");
+    focus("Text4");
+    EXPECT_EQ(text("Text3"), u".");
+
+    // Focus going to another window is no move within this one: the field stays empty, as the
+    // estimate then reads it.
+    setText("Text4", u"");
+    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                       nullptr, nullptr);
+    SetFocus(other);
+    Pump();
+    EXPECT_EQ(text("Text4"), u"");
+    DestroyWindow(other);
+}
+
+TEST_F(MainWindow, TabWalksTheControlsInTheirOrderAndArrowsChooseTheGender)
+{
+    const std::vector<std::string> order{"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)",
+                                         "Text1",     "Text2(0)",  "Text2(1)",  "Text2(2)",  "Text2(3)",
+                                         "Text2(4)",  "Text3",     "Text4",     "Option1(0)"};
+    std::vector<std::string> walked;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        testing::PressThroughDialogManager(window.Handle(), VK_TAB);
+        walked.push_back(focused());
+    }
+    EXPECT_EQ(walked, order);
+
+    testing::PressThroughDialogManager(window.Handle(), VK_TAB, true);
+    EXPECT_EQ(focused(), "Text4");
+    testing::PressThroughDialogManager(window.Handle(), VK_TAB, true);
+    EXPECT_EQ(focused(), "Text3");
+    EXPECT_EQ(testing::Selection(control("Text3")), std::make_pair(0, 1)); // entered by Tab: selected
+
+    focus("Option1(0)");
+    testing::PressThroughDialogManager(window.Handle(), VK_DOWN);
+    EXPECT_EQ(focused(), "Option1(1)");
+    EXPECT_EQ(SendMessageW(control("Option1(1)"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(window.Logic().Geschlecht(), FemaleFactor);
+    testing::PressThroughDialogManager(window.Handle(), VK_DOWN); // the group wraps round
+    EXPECT_EQ(focused(), "Option1(0)");
+    EXPECT_EQ(window.Logic().Geschlecht(), MaleFactor);
+}
+
+TEST_F(MainWindow, MenuBarHoldsBerechnenAsACommandAndTheOtherEntriesDoTheirPart)
+{
+    const HMENU bar = GetMenu(window.Handle());
+    ASSERT_EQ(GetMenuItemCount(bar), 3);
+    EXPECT_EQ(GetSubMenu(bar, 1), nullptr); // "&Berechnen": no menu of its own
+    wchar_t caption[64]{};
+    GetMenuStringW(bar, 1, caption, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(caption), L"&Berechnen");
+
+    choose(u"Hilfe zum &Programm");
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_TRUE(IsWindow(window.Handle()));
+
+    // Menu commands do not move the focus: an emptied field is read as it is.
+    focus("Text1");
+    setText("Text1", u"");
+    EXPECT_EQ(estimate(), figure(u"0", u"00"));
+    EXPECT_EQ(focused(), "Text1");
+    EXPECT_EQ(text("Text1"), u"");
+
+    const HWND handle = window.Handle();
+    choose(u"&Ende");
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(window.Handle(), nullptr);
+    EXPECT_EQ(recorder.ended, 1);
+}
+
+TEST_F(MainWindow, TheCloseBoxEndsTheProgram)
+{
+    const HWND handle = window.Handle();
+    SendMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    Pump();
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(recorder.ended, 1);
+}
+
+TEST_F(MainWindow, FieldsAreNamedForScreenReadersAndCarryTheirTooltips)
+{
+    // Screen readers name a field by the static text just before it in Z order.
+    struct Case {
+        std::string_view field;
+        std::u16string_view name;
+    };
+    const Case names[] = {
+        {"Text1", u"Gewicht in Kg"}, {"Text2(0)", u"Bier, Menge in ml"}, {"Text2(4)", u"Schnaps, Menge in ml"},
+        {"Text3", u"Volumenprozent"}, {"Text4", u"Getränkemenge in ml"},
+    };
+    for (const Case& c : names) {
+        const HWND label = GetWindow(control(c.field), GW_HWNDPREV);
+        wchar_t kind[32]{};
+        GetClassNameW(label, kind, 32);
+        EXPECT_EQ(std::wstring(kind), L"Static") << c.field;
+        EXPECT_EQ(TextOf(label), c.name) << c.field;
+    }
+
+    struct Tip {
+        std::string_view control;
+        std::u16string_view text;
+    };
+    const Tip tips[] = {{"Check1(0)", u"5,3 Prozent"}, {"Check1(4)", u"32 Prozent"}, {"Text2(2)", u"1 Liter = 1000"},
+                        {"Text4", u"1 Liter = 1000"}};
+    for (const Tip& tip : tips) {
+        wchar_t shown[80]{};
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
+        tool.hwnd = window.Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(control(tip.control));
+        tool.lpszText = shown;
+        SendMessageW(window.Controls().Tooltips(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(shown)), tip.text) << tip.control;
+    }
+    TTTOOLINFOW none{};
+    none.cbSize = TTTOOLINFOW_V2_SIZE;
+    none.hwnd = window.Handle();
+    none.uId = reinterpret_cast<UINT_PTR>(control("Text1"));
+    EXPECT_FALSE(SendMessageW(window.Controls().Tooltips(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&none)));
+}
+
+TEST(ControlTable, ANameTheDescriptionLacksStopsWithThatName)
+{
+    const HWND top = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    const RenderedWindow controls(top, form1::Window, 100);
+    EXPECT_NE(controls.Get("Text2(4)"), nullptr);
+    try {
+        static_cast<void>(controls.Get("Text2(5)"));
+        ADD_FAILURE() << "no error for a missing control";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("Text2(5)"), std::string::npos) << error.what();
+    }
+    DestroyWindow(top);
+}
+
+} // namespace
+} // namespace velmuran::win32

@@ -1,0 +1,154 @@
+#include "form1_spec.hpp"
+#include "frm_about_spec.hpp"
+
+#include "about_dialog.hpp"
+#include "form1_window.hpp"
+#include "window_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace velmuran::win32 {
+namespace {
+
+RECT clientRectOf(HWND control, HWND top)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, top, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+bool inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+}
+
+// The caption as the control draws it, in its font: whole when it fits the room the control
+// leaves for text.
+::testing::AssertionResult captionIsWhole(const RenderedControl& control, int dpi)
+{
+    const std::u16string caption = testing::TextOf(control.hwnd);
+    if (caption.empty())
+        return ::testing::AssertionSuccess();
+    RECT box{};
+    GetClientRect(control.hwnd, &box);
+    const auto px = [dpi](int at96) { return MulDiv(at96, dpi, 96); };
+    LONG room = box.right;
+    bool wraps = false;
+    bool heightCounts = true;
+    switch (control.spec->kind) {
+    case ControlKind::Label:
+        break;
+    case ControlKind::Paragraph:
+        wraps = true;
+        break;
+    case ControlKind::Option:
+    case ControlKind::Check:
+        room -= GetSystemMetricsForDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi)) + px(4);
+        break;
+    case ControlKind::Frame:
+        room -= px(14);
+        heightCounts = false;
+        break;
+    case ControlKind::Button:
+        room -= px(8);
+        heightCounts = false;
+        break;
+    default:
+        return ::testing::AssertionSuccess();
+    }
+    const HDC dc = GetDC(control.hwnd);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control.hwnd, WM_GETFONT, 0, 0)));
+    RECT drawn{0, 0, room, 0};
+    const std::wstring text(caption.begin(), caption.end());
+    DrawTextW(dc, text.c_str(), -1, &drawn, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, old);
+    ReleaseDC(control.hwnd, dc);
+    if ((wraps || drawn.right <= room) && (!heightCounts || drawn.bottom <= box.bottom))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << control.spec->name << " needs " << drawn.right << " x " << drawn.bottom
+                                         << " px, its room is " << room << " x " << box.bottom << " px";
+}
+
+int fontHeight(HWND control)
+{
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return std::abs(font.lfHeight);
+}
+
+// Every control inside the client area and its frame, every caption whole, and fonts that grow
+// with the resolution but never past the design's size.
+void expectLaidOut(HWND top, const WindowSpec& spec, const RenderedWindow& controls, int dpi)
+{
+    RECT client{};
+    GetClientRect(top, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(spec.client.width, dpi)) << spec.name << " at " << dpi;
+    EXPECT_EQ(client.bottom, TwipsToPixels(spec.client.height, dpi)) << spec.name << " at " << dpi;
+    for (const RenderedControl& control : controls.Controls()) {
+        const RECT place = clientRectOf(control.hwnd, top);
+        EXPECT_TRUE(inside(place, client)) << control.spec->name << " at " << dpi;
+        if (!control.spec->container.empty()) {
+            const RECT frame = clientRectOf(controls.Get(control.spec->container), top);
+            EXPECT_TRUE(inside(place, frame)) << control.spec->name << " at " << dpi;
+        }
+        EXPECT_TRUE(captionIsWhole(control, dpi)) << "at " << dpi;
+        if (control.spec->kind != ControlKind::Picture && control.spec->kind != ControlKind::Line) {
+            const int height = fontHeight(control.hwnd);
+            const double points = control.spec->font == ControlFont::Emphasis ? EmphasisPointSize : DialogPointSize;
+            EXPECT_LE(height, std::lround(points * dpi / 72)) << control.spec->name << " at " << dpi;
+            EXPECT_GE(height, std::lround(points * 0.75 * dpi / 72)) << control.spec->name << " at " << dpi;
+        }
+    }
+}
+
+class Resolutions : public ::testing::TestWithParam<int> {};
+
+TEST_P(Resolutions, MainWindowFitsItsControlsAndCaptions)
+{
+    testing::Recorder recorder;
+    Form1Window window(recorder.Services());
+    window.ApplyDpi(GetParam());
+    expectLaidOut(window.Handle(), form1::Window, window.Controls(), GetParam());
+    // The drink rows stand on one line with their amount fields.
+    EXPECT_EQ(window.Controls().Dpi(), GetParam());
+    RECT check{};
+    RECT amount{};
+    GetWindowRect(window.Control("Check1(3)"), &check);
+    GetWindowRect(window.Control("Text2(3)"), &amount);
+    EXPECT_EQ(check.top, amount.top);
+}
+
+TEST_P(Resolutions, InfoDialogFitsItsControlsAndCaptions)
+{
+    testing::Recorder recorder;
+    AboutDialog dialog(nullptr, recorder.Services());
+    dialog.ApplyDpi(GetParam());
+    expectLaidOut(dialog.Handle(), frm_about::Window, dialog.Controls(), GetParam());
+    RECT icon{};
+    GetClientRect(dialog.Control("picIcon"), &icon);
+    EXPECT_EQ(icon.right, GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, Resolutions, ::testing::Values(96, 144, 192));
+
+TEST(DpiChange, FollowsTheSuggestedRectangleAndLaysOutAnew)
+{
+    testing::Recorder recorder;
+    Form1Window window(recorder.Services());
+    const int before = fontHeight(window.Control("Text1"));
+    RECT suggested{40, 30, 40 + 1300, 30 + 600};
+    SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+    RECT frame{};
+    GetWindowRect(window.Handle(), &frame);
+    EXPECT_EQ(frame.left, 40);
+    EXPECT_EQ(frame.top, 30);
+    EXPECT_GT(fontHeight(window.Control("Text1")), before);
+    expectLaidOut(window.Handle(), form1::Window, window.Controls(), 192);
+}
+
+} // namespace
+} // namespace velmuran::win32

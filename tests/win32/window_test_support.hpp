@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host_services.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <windows.h>
+
+// Shared by the window tests: a recording stand-in for the message box and the end of the
+// program, and a few ways to act on windows as the user would.
+namespace velmuran::win32::testing {
+
+struct Recorder {
+    std::vector<std::u16string> messages;
+    std::vector<HWND> messageOwners;
+    int ended = 0;
+
+    HostServices Services()
+    {
+        return {[this](HWND owner, std::u16string_view prompt) {
+                    messages.emplace_back(prompt);
+                    messageOwners.push_back(owner);
+                },
+                [this] { ++ended; }};
+    }
+};
+
+// Runs whatever is waiting in the thread's queue, posted messages and timers included.
+void Pump();
+
+std::u16string TextOf(HWND window);
+// The selection of an edit control: first and one past the last selected character.
+std::pair<int, int> Selection(HWND edit);
+
+void Type(HWND control, std::u16string_view characters);
+void SetClipboardText(std::u16string_view text);
+std::optional<std::u16string> ClipboardContents();
+
+// A key pressed in a window, through the dialog manager of the window's top-level window, with
+// Shift held or not.
+bool PressThroughDialogManager(HWND top, UINT key, bool shift = false);
+
+// The id of the menu command with a caption, searched through the bar and its menus; 0 if none.
+UINT MenuCommand(HMENU menu, std::u16string_view caption);
+
+// The user's decimal separator, as the locale settings give it.
+std::u16string LocaleDecimalSeparator();
+
+} // namespace velmuran::win32::testing

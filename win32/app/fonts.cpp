@@ -1,0 +1,59 @@
+#include "fonts.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmuran::win32 {
+namespace {
+
+constexpr double SmallestPointSize = 6;
+
+} // namespace
+
+UniqueFont CreateControlFont(ControlFont kind, double dialogPointSize, int dpi)
+{
+    const bool emphasis = kind == ControlFont::Emphasis;
+    const double points = emphasis ? dialogPointSize * EmphasisPointSize / DialogPointSize : dialogPointSize;
+    LOGFONTW font{};
+    // Negative: the character height without internal leading, as point sizes are meant.
+    font.lfHeight = -static_cast<LONG>(std::lround(points * dpi / 72.0));
+    font.lfWeight = emphasis ? FW_BOLD : FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::copy(std::begin(DesignFace), std::end(DesignFace), font.lfFaceName);
+    return UniqueFont(CreateFontIndirectW(&font));
+}
+
+bool CaptionFits(HDC dc, const CaptionRoom& caption, HFONT font)
+{
+    const HGDIOBJ old = SelectObject(dc, font);
+    RECT bounds{0, 0, caption.room.cx, 0};
+    // The controls draw "&" as the underline of the access key, so measure the way they draw.
+    const UINT format = DT_CALCRECT | (caption.wraps ? DT_WORDBREAK : DT_SINGLELINE);
+    DrawTextW(dc, caption.text.c_str(), static_cast<int>(caption.text.size()), &bounds, format);
+    SelectObject(dc, old);
+    const bool wide = !caption.wraps && bounds.right > caption.room.cx;
+    return !wide && bounds.bottom <= caption.room.cy;
+}
+
+double FittingPointSize(std::span<const CaptionRoom> captions, int dpi)
+{
+    const HDC dc = GetDC(nullptr);
+    double size = DialogPointSize;
+    for (; size > SmallestPointSize; size -= 0.25) {
+        const UniqueFont dialog = CreateControlFont(ControlFont::Dialog, size, dpi);
+        const UniqueFont emphasis = CreateControlFont(ControlFont::Emphasis, size, dpi);
+        const auto fits = [&](const CaptionRoom& caption) {
+            return CaptionFits(dc, caption, caption.font == ControlFont::Emphasis ? emphasis.get() : dialog.get());
+        };
+        if (std::all_of(captions.begin(), captions.end(), fits))
+            break;
+    }
+    ReleaseDC(nullptr, dc);
+    return size;
+}
+
+} // namespace velmuran::win32

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gdi.hpp"
+#include "window_spec.hpp"
+
+#include <span>
+#include <string>
+
+#include <windows.h>
+
+namespace velmuran::win32 {
+
+// The face the layout was drawn for. Windows maps it to its outline successor where it has one;
+// Wine has a face of its own under that name.
+inline constexpr wchar_t DesignFace[] = L"MS Sans Serif";
+
+// The font of a kind at a resolution, with the dialog font at `dialogPointSize` and the
+// emphasis font larger and bold in the design's proportion.
+UniqueFont CreateControlFont(ControlFont kind, double dialogPointSize, int dpi);
+
+// A caption and the room its control leaves for the text at some resolution: the box less what
+// the control draws besides the text (indicator, frame, margins).
+struct CaptionRoom {
+    std::wstring text;
+    ControlFont font;
+    SIZE room;
+    bool wraps;
+};
+
+// Whether a caption is whole in its room when drawn in a font.
+bool CaptionFits(HDC dc, const CaptionRoom& caption, HFONT font);
+
+// The largest dialog point size, from the design's size down in quarter points, at which every
+// caption fits; the smallest tried when none does.
+double FittingPointSize(std::span<const CaptionRoom> captions, int dpi);
+
+} // namespace velmuran::win32

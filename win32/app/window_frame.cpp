@@ -1,0 +1,70 @@
+#include "window_frame.hpp"
+
+#include <algorithm>
+
+namespace velmuran::win32 {
+
+void RegisterDialogClass(const wchar_t* className, WNDPROC procedure)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (GetClassInfoExW(instance, className, &windowClass))
+        return;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA; // room for DefDlgProc's own data
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = className;
+    RegisterClassExW(&windowClass);
+}
+
+void SizeToClient(HWND window, const WindowSpec& spec, int dpi, const RECT* suggested)
+{
+    const SIZE client{TwipsToPixels(spec.client.width, dpi), TwipsToPixels(spec.client.height, dpi)};
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+    RECT frame{0, 0, client.cx, client.cy};
+    AdjustWindowRectExForDpi(&frame, style, GetMenu(window) != nullptr, exStyle, static_cast<UINT>(dpi));
+    constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    if (suggested) {
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, flags);
+    } else {
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, flags | SWP_NOMOVE);
+    }
+    // A menu bar that wraps, or one measured at another resolution than the window's, leaves
+    // the client area off by its difference: correct by what is actually there.
+    RECT actual{};
+    GetClientRect(window, &actual);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const LONG dx = client.cx - actual.right;
+    const LONG dy = client.cy - actual.bottom;
+    if (dx != 0 || dy != 0)
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy, flags | SWP_NOMOVE);
+}
+
+void CentreOver(HWND window, const RECT& over, const RECT& within)
+{
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const LONG width = outer.right - outer.left;
+    const LONG height = outer.bottom - outer.top;
+    LONG left = (over.left + over.right - width) / 2;
+    LONG top = (over.top + over.bottom - height) / 2;
+    left = std::max(within.left, std::min(left, within.right - width));
+    top = std::max(within.top, std::min(top, within.bottom - height));
+    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+RECT WorkAreaOf(HWND window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
+} // namespace velmuran::win32
