@@ -1,15 +1,44 @@
-// The floor for start-up: a bare Qt Widgets window with as many controls as the main window
-// (four frames, two option buttons, five check boxes, eight text fields, two labels) and the
-// same menu bar, and nothing else: no fitting of fonts, no rules, no icon, no handlers.
+// The floor for start-up: a bare Qt Widgets window with the main window's controls (four frames,
+// two option buttons, five check boxes, eight text fields, two labels) at their places and the
+// same menu bar, read from the same description, and nothing else: default fonts, no rules, no
+// icon, no handlers, no tab order.
+#include "form1_spec.hpp"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+
+namespace {
+
+QString text(std::u16string_view text) { return QStringView(text).toString(); }
+QString name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+int pixels(int twips) { return velmuran::TwipsToPixels(twips, 96); }
+
+QWidget* create(const velmuran::ControlSpec& row, QWidget* parent)
+{
+    using velmuran::ControlKind;
+    switch (row.kind) {
+    case ControlKind::Frame:
+        return new QGroupBox(text(row.caption), parent);
+    case ControlKind::Option:
+        return new QRadioButton(text(row.caption), parent);
+    case ControlKind::Check:
+        return new QCheckBox(text(row.caption), parent);
+    case ControlKind::Text:
+        return new QLineEdit(text(row.caption), parent);
+    default:
+        return new QLabel(text(row.caption), parent);
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,38 +48,34 @@ int main(int argc, char* argv[])
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
 
-    // Pixel places of the main window's controls (twips ÷ 15).
-    auto* frame1 = new QGroupBox(QStringLiteral("Geschlecht"), client);
-    frame1->setGeometry(280, 112, 121, 73);
-    auto* frame2 = new QGroupBox(QStringLiteral("Getränkeauswahl und Menge in ml"), client);
-    frame2->setGeometry(16, 16, 249, 169);
-    auto* frame3 = new QGroupBox(QStringLiteral("Ihr Gewicht in Kg"), client);
-    frame3->setGeometry(408, 112, 121, 73);
-    auto* frame4 = new QGroupBox(QStringLiteral("Eigene Auswahl"), client);
-    frame4->setGeometry(280, 16, 249, 89);
-
-    (new QRadioButton(QStringLiteral("männlich"), frame1))->setGeometry(16, 24, 73, 17);
-    (new QRadioButton(QStringLiteral("weiblich"), frame1))->setGeometry(16, 48, 73, 17);
-    const char* const drinks[] = {"Bier", "Wein", "Sekt", "Likör", "Schnaps"};
-    for (int i = 0; i < 5; ++i) {
-        (new QCheckBox(QString::fromUtf8(drinks[i]), frame2))->setGeometry(16, 32 + 24 * i, 73, 17);
-        (new QLineEdit(QStringLiteral("0"), frame2))->setGeometry(136, 32 + 24 * i, 89, 19);
+    const velmuran::WindowSpec& spec = velmuran::form1::Window;
+    QHash<QString, QWidget*> controls;
+    for (const velmuran::ControlSpec& row : spec.controls) {
+        QWidget* control = create(row, row.container.empty() ? client : controls.value(name(row.container)));
+        control->setGeometry(pixels(row.place.left), pixels(row.place.top), pixels(row.place.width), pixels(row.place.height));
+        controls.insert(name(row.name), control);
     }
-    (new QLineEdit(QStringLiteral("75"), frame3))->setGeometry(16, 32, 89, 25);
-    (new QLabel(QStringLiteral("Volumenprozent"), frame4))->setGeometry(16, 32, 81, 17);
-    (new QLabel(QStringLiteral("Getränkemenge in ml"), frame4))->setGeometry(120, 32, 113, 17);
-    (new QLineEdit(QStringLiteral("0"), frame4))->setGeometry(16, 56, 81, 19);
-    (new QLineEdit(QStringLiteral("0"), frame4))->setGeometry(120, 56, 105, 19);
 
-    QMenu* datei = window.menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->addAction(QStringLiteral("&Ende"));
-    window.menuBar()->addAction(QStringLiteral("&Berechnen"));
-    QMenu* hilfe = window.menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    hilfe->addAction(QStringLiteral("Hilfe zum &Programm"));
-    hilfe->addSeparator();
-    hilfe->addAction(QStringLiteral("Info"));
+    QHash<QString, QMenu*> menus;
+    for (const velmuran::MenuSpec& row : spec.menus) {
+        QMenu* parent = menus.value(name(row.parent));
+        switch (row.kind) {
+        case velmuran::MenuKind::Menu:
+            menus.insert(name(row.name), window.menuBar()->addMenu(text(row.caption)));
+            break;
+        case velmuran::MenuKind::Command:
+            if (parent)
+                parent->addAction(text(row.caption));
+            else
+                window.menuBar()->addAction(text(row.caption));
+            break;
+        case velmuran::MenuKind::Separator:
+            parent->addSeparator();
+            break;
+        }
+    }
 
-    window.resize(547, 206 + window.menuBar()->sizeHint().height());
+    window.resize(pixels(spec.client.width), pixels(spec.client.height) + window.menuBar()->sizeHint().height());
     window.show();
     return QApplication::exec();
 }
