@@ -104,11 +104,14 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The window is centred with its frame, whose size the window system tells only once it has
-// framed the window: until then the window is placed again each time it is shown or moved.
+// framed the window: until then it is placed again when shown or moved by the window manager.
+// Once the user can act on it, it is theirs to move, frame or no frame.
 bool Form1Window::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (!framePlaced_ && (event->type() == QEvent::Show || event->type() == QEvent::Move))
+    if (event->type() == QEvent::WindowActivate)
+        framePlaced_ = true;
+    else if (!framePlaced_ && (event->type() == QEvent::Show || event->type() == QEvent::Move))
         centreOnScreen();
     return handled;
 }
