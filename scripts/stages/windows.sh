@@ -1,28 +1,33 @@
 #!/usr/bin/env bash
-# The toolkit-free parts cross-compiled for Windows with MinGW-w64 and tested under Wine in a
-# fresh prefix of their own: the unit tests, the real registry and program start, and the
-# system information launcher end to end.
+# The Windows program cross-compiled with MinGW-w64 (the "windows" preset), its installer made
+# with wixl, and everything tested under Wine in a fresh prefix of its own, on a virtual X
+# display: the unit tests, the real registry and program start, the windows driven in process,
+# the real velmuran.exe end to end, what it imports, and the installer installed and removed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64
+ensure_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 \
+    wixl msitools librsvg2-bin imagemagick xvfb xauth
+cd "$root"
+cmake --preset windows
+cmake --build --preset windows -j "$(njobs)"
+cmake --build --preset windows --target msi
 build="$root/build/windows"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DVELMURAN_GUI=OFF -DVELMURAN_GTEST_SOURCE_DIR=/usr/src/googletest
-cmake --build "$build" -j "$(njobs)"
 
-# Never the user's own prefix. Quiet, no prompts to install Mono or Gecko, no windows needed.
+# Never the user's own prefix. Quiet, no prompts to install Mono or Gecko, and no menu entries
+# on the host for the shortcuts the installer tests make.
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/velmuran-wine.XXXXXX")
-export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine derives its ANSI code page from the locale; this one gives Windows-1252.
 export LC_ALL=C.UTF-8
-unset DISPLAY WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY
 
 wine_log=$(mktemp "${TMPDIR:-/tmp}/velmuran-wine-log.XXXXXX")
+xvfb_pid=
 cleanup() {
     timeout 30 wineserver -k >/dev/null 2>&1 || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$WINEPREFIX" "$wine_log"
 }
 trap cleanup EXIT
@@ -38,13 +43,26 @@ quietly() {
     fi
 }
 
-echo "Preparing a fresh Wine prefix in $WINEPREFIX"
+# Wine makes no window without an X display: a virtual one of our own, on the first free number.
+display_file=$(mktemp "${TMPDIR:-/tmp}/velmuran-xvfb.XXXXXX")
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+DISPLAY=:$(tr -d '\n' <"$display_file")
+rm -f "$display_file"
+[ "$DISPLAY" != : ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY
+
+echo "Preparing a fresh Wine prefix in $WINEPREFIX on display $DISPLAY"
 quietly timeout 600 wine wineboot -i
 quietly timeout 120 wineserver -w
+# Without a window manager, Wine would wait for one to acknowledge every hidden window (two
+# seconds each); unmanaged windows need none.
+quietly wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
 # One server for all the short runs that follow; the cleanup above ends it. Wine's background
 # services start with the first program; start them here, away from the pipes through which
 # ctest reads a test's output and waits for its end.
 wineserver -p
 quietly timeout 120 wine cmd /c exit
 
-ctest --test-dir "$build" --output-on-failure --timeout 120 -j "$(njobs)"
+ctest --preset windows -j "$(njobs)"
