@@ -191,6 +191,14 @@ TEST_F(MainWindow, EnteringAFieldSelectsItsTextByKeyboardAndByMouse)
     Pump();
     EXPECT_EQ(GetFocus(), field);
     EXPECT_EQ(testing::Selection(field), std::make_pair(0, 4));
+
+    // Windows' own edit control takes the focus first and places the caret after: the text is
+    // selected again all the same.
+    setText("Text2(3)", u"567");
+    SetFocus(control("Text2(3)"));
+    SendMessageW(control("Text2(3)"), EM_SETSEL, 2, 2);
+    Pump();
+    EXPECT_EQ(testing::Selection(control("Text2(3)")), std::make_pair(0, 3));
 }
 
 TEST_F(MainWindow, LeavingAnEmptiedFieldRefillsItButLeavingTheWindowDoesNot)
