@@ -55,10 +55,10 @@ export DISPLAY
 
 echo "Preparing a fresh Wine prefix in $WINEPREFIX on display $DISPLAY"
 quietly timeout 600 wine wineboot -i
-quietly timeout 120 wineserver -w
 # Without a window manager, Wine would wait for one to acknowledge every hidden window (two
 # seconds each); unmanaged windows need none.
-quietly wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+quietly timeout 120 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f
+quietly timeout 120 wineserver -w
 # One server for all the short runs that follow; the cleanup above ends it. Wine's background
 # services start with the first program; start them here, away from the pipes through which
 # ctest reads a test's output and waits for its end.
