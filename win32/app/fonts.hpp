@@ -10,8 +10,8 @@
 
 namespace velmuran::win32 {
 
-// The face the layout was drawn for. Windows maps it to its outline successor where it has one;
-// Wine has a face of its own under that name.
+// The face the layout was drawn for. Asked for in outline form, so that it scales to every
+// resolution: Windows then takes its outline successor; Wine has a face of its own by that name.
 inline constexpr wchar_t DesignFace[] = L"MS Sans Serif";
 
 // The font of a kind at a resolution, with the dialog font at `dialogPointSize` and the
