@@ -159,7 +159,13 @@ void Form1Window::ShowMessage(std::u16string_view prompt)
 
 void Form1Window::ShowInfo()
 {
-    AboutDialog::ShowModal(hwnd_, services_);
+    // Called from the menu inside Windows' own call chain, which no exception may cross.
+    try {
+        AboutDialog::ShowModal(hwnd_, services_);
+    } catch (const std::exception& error) {
+        const std::string what = error.what();
+        ShowMessage(std::u16string(what.begin(), what.end()));
+    }
 }
 
 void Form1Window::EndProgram()
