@@ -42,6 +42,18 @@ Form1Window::Form1Window(HostServices services, QWidget* parent)
     centreOnScreen();
 }
 
+// The controls are destroyed after this part of the window, with QWidget, and what they report on
+// the way (focus moving on, text checked) must not reach the logic, which is gone by then.
+Form1Window::~Form1Window()
+{
+    for (QWidget* control : centralWidget()->findChildren<QWidget*>()) {
+        control->removeEventFilter(this);
+        QObject::disconnect(control, nullptr, this, nullptr);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setValidator(nullptr);
+    }
+}
+
 // The logic speaks of these controls by name; each must be drawn, and of the kind it is used as.
 void Form1Window::requireNamedControls() const
 {

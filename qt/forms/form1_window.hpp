@@ -15,6 +15,7 @@ class Form1Window : public QMainWindow, public Form1View {
 
 public:
     explicit Form1Window(HostServices services = {}, QWidget* parent = nullptr);
+    ~Form1Window() override;
 
     [[nodiscard]] const Form1& Logic() const { return logic_; }
 
