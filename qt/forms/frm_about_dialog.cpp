@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace velmuran {
 
 FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent)
@@ -43,13 +45,12 @@ void FrmAboutDialog::wire()
 
 void FrmAboutDialog::reject()
 {
-    for (const ControlSpec& row : frm_about::Window.controls) {
-        if (row.isCancel) {
-            controls_.Get<QPushButton>(row.name)->click();
-            return;
-        }
-    }
-    QDialog::reject();
+    const auto& rows = frm_about::Window.controls;
+    const auto cancel = std::find_if(rows.begin(), rows.end(), [](const ControlSpec& row) { return row.isCancel; });
+    if (cancel != rows.end())
+        controls_.Get<QPushButton>(cancel->name)->click();
+    else
+        QDialog::reject();
 }
 
 void FrmAboutDialog::SetCaption(std::u16string_view caption)
