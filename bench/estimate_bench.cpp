@@ -17,13 +17,13 @@ using namespace velmuran;
 // The worked example: male, 75 kg, 500 ml beer, everything else "0".
 EstimateInput workedExample()
 {
-    return {u"75", {Checked, Unchecked, Unchecked, Unchecked, Unchecked}, {u"500", u"0", u"0", u"0", u"0"}, u"0", u"0", 0.7F};
+    return {u"75", {Checked, Unchecked, Unchecked, Unchecked, Unchecked}, {u"500", u"0", u"0", u"0", u"0"}, u"0", u"0", MaleFactor};
 }
 
 // Every preset drink and the own drink chosen.
 EstimateInput allSixDrinks()
 {
-    return {u"75", {Checked, Checked, Checked, Checked, Checked}, {u"500", u"200", u"100", u"40", u"20"}, u"40", u"50", 0.7F};
+    return {u"75", {Checked, Checked, Checked, Checked, Checked}, {u"500", u"200", u"100", u"40", u"20"}, u"40", u"50", MaleFactor};
 }
 
 EstimateInput inputFor(std::int64_t which) { return which == 0 ? workedExample() : allSixDrinks(); }
