@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace velmuran::win32 {
 namespace {
@@ -37,6 +38,47 @@ bool CaptionFits(HDC dc, const CaptionRoom& caption, HFONT font)
     SelectObject(dc, old);
     const bool wide = !caption.wraps && bounds.right > caption.room.cx;
     return !wide && bounds.bottom <= caption.room.cy;
+}
+
+int InkOverrun(HFONT font, std::wstring_view text)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    // As the controls draw it: "&" underlines the access key.
+    const UINT format = DT_SINGLELINE;
+    RECT measured{};
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
+    // Room for an overrun of up to a line's height; drawn black on white in a bitmap of our own,
+    // whose rows are 32-bit pixels, so no row padding.
+    const LONG width = measured.right + measured.bottom;
+    const LONG height = measured.bottom;
+    int overrun = 0;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    if (const HBITMAP bitmap = width > 0 && height > 0 ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr) {
+        const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+        RECT all{0, 0, width, height};
+        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, format | DT_NOCLIP);
+        GdiFlush();
+        const auto* pixels = static_cast<const std::uint32_t*>(bits);
+        for (LONG x = width - 1; x >= measured.right && overrun == 0; --x) {
+            for (LONG y = 0; y < height; ++y) {
+                if ((pixels[y * width + x] & 0xFFFFFFu) != 0xFFFFFFu) {
+                    overrun = static_cast<int>(x + 1 - measured.right);
+                    break;
+                }
+            }
+        }
+        SelectObject(dc, oldBitmap);
+        DeleteObject(bitmap);
+    }
+    SelectObject(dc, oldFont);
+    DeleteDC(dc);
+    return overrun;
 }
 
 double FittingPointSize(std::span<const CaptionRoom> captions, int dpi)

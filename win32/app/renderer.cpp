@@ -17,6 +17,42 @@ int scale(int pixelsAt96, int dpi)
     return MulDiv(pixelsAt96, dpi, 96);
 }
 
+// Where a group box starts its caption: its frame's inset and a pixel of margin.
+constexpr int FrameCaptionLeft = 8;
+
+std::wstring textOf(HWND control)
+{
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+    return text;
+}
+
+// A group box's caption drawn whole over the one the box drew, on the background and in the
+// colour its parent gives statics, as the box asks for them.
+void drawFrameCaption(HWND frame, HDC dc)
+{
+    const std::wstring text = textOf(frame);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0));
+    const int saved = SaveDC(dc);
+    SelectObject(dc, font);
+    auto background = reinterpret_cast<HBRUSH>(
+        SendMessageW(GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
+    if (!background)
+        background = GetSysColorBrush(COLOR_3DFACE);
+    UINT format = DT_SINGLELINE;
+    if (SendMessageW(frame, WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL)
+        format |= DT_HIDEPREFIX;
+    RECT caption{FrameCaptionLeft, 0, FrameCaptionLeft, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, format | DT_CALCRECT);
+    // The box's own caption and its gap in the frame's top edge, widened by the overrun.
+    RECT band{caption.left - 1, caption.top, caption.right + InkOverrun(font, text) + 1, caption.bottom};
+    FillRect(dc, &band, background);
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, format | DT_NOCLIP);
+    RestoreDC(dc, saved);
+}
+
 // The room a control leaves for its caption at a resolution; false for controls without one.
 bool captionRoom(const RenderedControl& control, const RECT& box, int dpi, CaptionRoom& caption)
 {
@@ -48,11 +84,9 @@ bool captionRoom(const RenderedControl& control, const RECT& box, int dpi, Capti
     default:
         return false; // text fields, pictures and lines carry no caption
     }
-    const int length = GetWindowTextLengthW(control.hwnd);
-    if (length == 0)
+    std::wstring text = textOf(control.hwnd);
+    if (text.empty())
         return false;
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control.hwnd, text.data(), length + 1)));
     caption = CaptionRoom{std::move(text), control.spec->font, {size.cx - chrome, height}, wraps};
     return true;
 }
@@ -90,7 +124,12 @@ RenderedWindow::RenderedWindow(HWND top, const WindowSpec& window, int firstId) 
 
 RenderedWindow::~RenderedWindow()
 {
-    // The controls go with the top window; the tooltips window is owned, not a child.
+    // The controls go with the top window, maybe after this; the tooltips window is owned, not a
+    // child.
+    for (const RenderedControl& control : controls_) {
+        if (control.spec->kind == ControlKind::Frame)
+            RemoveWindowSubclass(control.hwnd, FrameProc, 0);
+    }
     if (tooltips_)
         DestroyWindow(tooltips_);
 }
@@ -149,6 +188,8 @@ void RenderedWindow::Create(const ControlSpec& row, int id, bool startsGroup)
     controls_.push_back({&row, control, id});
     if (row.kind == ControlKind::Text && row.maxLength > 0)
         SendMessageW(control, EM_SETLIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
+    if (row.kind == ControlKind::Frame)
+        SetWindowSubclass(control, FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
     if (row.kind == ControlKind::Line)
         lineBrushes_.emplace_back(control, UniqueBrush(CreateSolidBrush(RGB(row.colour.red, row.colour.green, row.colour.blue))));
     if (!row.tooltip.empty())
@@ -211,9 +252,12 @@ void RenderedWindow::Layout(int dpi)
     pointSize_ = FittingPointSize(captions, dpi);
     UniqueFont dialog = CreateControlFont(ControlFont::Dialog, pointSize_, dpi);
     UniqueFont emphasis = CreateControlFont(ControlFont::Emphasis, pointSize_, dpi);
+    captionsDrawnWhole_.clear();
     for (const RenderedControl& control : controls_) {
         const HFONT font = control.spec->font == ControlFont::Emphasis ? emphasis.get() : dialog.get();
         SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        if (control.spec->kind == ControlKind::Frame && InkOverrun(font, textOf(control.hwnd)) > 0)
+            captionsDrawnWhole_.push_back(control.hwnd);
     }
     // The old fonts are released only once no control uses them.
     dialogFont_ = std::move(dialog);
@@ -227,6 +271,35 @@ void RenderedWindow::Layout(int dpi)
         picture_ = std::move(icon);
     }
     InvalidateRect(top_, nullptr, TRUE);
+}
+
+LRESULT CALLBACK RenderedWindow::FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+{
+    if (!reinterpret_cast<const RenderedWindow*>(self)->DrawsCaptionOf(frame))
+        return DefSubclassProc(frame, message, wParam, lParam);
+    switch (message) {
+    case WM_PAINT: {
+        // The box paints itself into our paint DC, then its caption is drawn again on top.
+        PAINTSTRUCT paint{};
+        const HDC dc = BeginPaint(frame, &paint);
+        DefSubclassProc(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        drawFrameCaption(frame, dc);
+        EndPaint(frame, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT: {
+        const LRESULT result = DefSubclassProc(frame, message, wParam, lParam);
+        drawFrameCaption(frame, reinterpret_cast<HDC>(wParam));
+        return result;
+    }
+    default:
+        return DefSubclassProc(frame, message, wParam, lParam);
+    }
+}
+
+bool RenderedWindow::DrawsCaptionOf(HWND frame) const
+{
+    return std::find(captionsDrawnWhole_.begin(), captionsDrawnWhole_.end(), frame) != captionsDrawnWhole_.end();
 }
 
 HWND RenderedWindow::Get(std::string_view name) const

@@ -52,6 +52,8 @@ public:
 private:
     void Create(const ControlSpec& row, int id, bool startsGroup);
     void AddTooltip(HWND control, std::u16string_view text);
+    static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
+    [[nodiscard]] bool DrawsCaptionOf(HWND frame) const;
     [[nodiscard]] RECT PixelRect(const ControlSpec& row, int dpi) const;
 
     HWND top_;
@@ -59,6 +61,9 @@ private:
     std::vector<RenderedControl> controls_; // in tab order, then the rest
     HWND tooltips_ = nullptr;
     std::vector<std::pair<HWND, UniqueBrush>> lineBrushes_;
+    // Group boxes whose font draws their caption wider than it measures it, at the current
+    // fonts: they would clip its end, so the caption is drawn again, whole, over their own.
+    std::vector<HWND> captionsDrawnWhole_;
     UniqueFont dialogFont_;
     UniqueFont emphasisFont_;
     UniqueIcon picture_;
