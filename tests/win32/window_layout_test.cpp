@@ -73,6 +73,26 @@ bool inside(const RECT& inner, const RECT& outer)
                                          << " px, its room is " << room << " x " << box.bottom << " px";
 }
 
+// A group box clips its caption to the width it measures; what it draws must be as wide as the
+// same text drawn unclipped in its font.
+::testing::AssertionResult frameCaptionIsDrawnWhole(const RenderedControl& control)
+{
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(control.hwnd, WM_GETFONT, 0, 0));
+    const HDC dc = GetDC(control.hwnd);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(control.hwnd, dc);
+    const std::u16string caption = testing::TextOf(control.hwnd);
+    const auto [drawnLeft, drawnRight] = testing::InkColumns(control.hwnd, metrics.tmHeight);
+    const auto [wholeLeft, wholeRight] = testing::TextInkColumns(font, std::wstring(caption.begin(), caption.end()));
+    if (wholeRight > wholeLeft && drawnRight - drawnLeft >= wholeRight - wholeLeft)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << control.spec->name << " draws its caption " << drawnRight - drawnLeft
+                                         << " px wide, whole it is " << wholeRight - wholeLeft << " px";
+}
+
 int fontHeight(HWND control)
 {
     LOGFONTW font{};
@@ -80,7 +100,8 @@ int fontHeight(HWND control)
     return std::abs(font.lfHeight);
 }
 
-// Every control inside the client area and its frame, every caption whole, and fonts that grow
+// Every control inside the client area and its frame, every caption whole (measured, and for
+// frames as drawn), and fonts that grow
 // with the resolution but never past the design's size.
 void expectLaidOut(HWND top, const WindowSpec& spec, const RenderedWindow& controls, int dpi)
 {
@@ -96,6 +117,9 @@ void expectLaidOut(HWND top, const WindowSpec& spec, const RenderedWindow& contr
             EXPECT_TRUE(inside(place, frame)) << control.spec->name << " at " << dpi;
         }
         EXPECT_TRUE(captionIsWhole(control, dpi)) << "at " << dpi;
+        if (control.spec->kind == ControlKind::Frame) {
+            EXPECT_TRUE(frameCaptionIsDrawnWhole(control)) << "at " << dpi;
+        }
         if (control.spec->kind != ControlKind::Picture && control.spec->kind != ControlKind::Line) {
             const int height = fontHeight(control.hwnd);
             const double points = control.spec->font == ControlFont::Emphasis ? EmphasisPointSize : DialogPointSize;

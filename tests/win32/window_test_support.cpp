@@ -2,7 +2,11 @@
 
 #include "text.hpp"
 
+#include <algorithm>
+
+#include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace velmuran::win32::testing {
 
@@ -93,6 +97,71 @@ UINT MenuCommand(HMENU menu, std::u16string_view caption)
             return GetMenuItemID(menu, i);
     }
     return 0;
+}
+
+namespace {
+
+// Paints into a white bitmap of its own and returns the columns of its dark pixels.
+std::pair<int, int> inkColumns(SIZE size, const std::function<void(HDC)>& paint)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    RECT all{0, 0, size.cx, size.cy};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    paint(dc);
+    GdiFlush();
+    int first = size.cx;
+    int last = -1;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < size.cy; ++y) {
+        for (int x = 0; x < size.cx; ++x) {
+            const std::uint32_t pixel = pixels[y * size.cx + x];
+            // Text, not the grey of a frame's lines nor the face colour behind a caption.
+            const unsigned sum = (pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF);
+            if (sum < 3 * 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return last < 0 ? std::pair{0, 0} : std::pair{first, last + 1};
+}
+
+} // namespace
+
+std::pair<int, int> InkColumns(HWND control, int rows)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    return inkColumns({client.right, rows}, [control](HDC dc) {
+        SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    });
+}
+
+std::pair<int, int> TextInkColumns(HFONT font, std::wstring_view text)
+{
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(screen, font);
+    RECT measured{};
+    DrawTextW(screen, text.data(), static_cast<int>(text.size()), &measured, DT_SINGLELINE | DT_CALCRECT);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    // Room on both sides for ink past the measured width.
+    const int margin = measured.bottom;
+    return inkColumns({measured.right + 2 * margin, measured.bottom}, [&](HDC dc) {
+        SelectObject(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        RECT at{margin, 0, margin + measured.right, measured.bottom};
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &at, DT_SINGLELINE | DT_NOCLIP);
+    });
 }
 
 std::u16string LocaleDecimalSeparator()

@@ -46,6 +46,12 @@ bool PressThroughDialogManager(HWND top, UINT key, bool shift = false);
 // The id of the menu command with a caption, searched through the bar and its menus; 0 if none.
 UINT MenuCommand(HMENU menu, std::u16string_view caption);
 
+// The columns a control's dark pixels take in its top `rows` rows as it paints itself
+// (WM_PRINTCLIENT) on white: first and one past the last; {0, 0} when it has none.
+std::pair<int, int> InkColumns(HWND control, int rows);
+// The same for a text drawn on one line by DrawTextW in a font, unclipped.
+std::pair<int, int> TextInkColumns(HFONT font, std::wstring_view text);
+
 // The user's decimal separator, as the locale settings give it.
 std::u16string LocaleDecimalSeparator();
 
