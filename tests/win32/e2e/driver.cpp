@@ -80,13 +80,11 @@ auto WaitFor(const char* what, Probe probe)
 class Session {
 public:
     Session(const std::wstring& program, std::wstring probe)
-        : process_(program), menu_(process_.Handle(), std::move(probe))
+        : process_(program), menu_(process_.Handle(), std::move(probe)), main_(WaitFor("the main window", [this] {
+              return FindTopWindow(process_.Id(),
+                                   [](HWND w) { return HasTitle(w, MainTitle) && !GetWindow(w, GW_OWNER); });
+          }))
     {
-        main_ = WaitFor("the main window", [&] {
-            return FindTopWindow(process_.Id(), [](HWND w) {
-                return HasTitle(w, MainTitle) && !GetWindow(w, GW_OWNER);
-            });
-        });
     }
 
     void Calculate()
