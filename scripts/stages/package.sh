@@ -20,8 +20,7 @@ app_id=$(project_app_id "$root")
 version=$(project_version "$root")
 [ -n "$app_id" ] && [ -n "$version" ] || { echo "no desktop id or version in CMakeLists.txt" >&2; exit 1; }
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$build" -j "$(njobs)"
+(cd "$root" && cmake --preset package && cmake --build --preset package -j "$(njobs)")
 
 echo "--- committed icons match the drawing"
 bash "$root/desktop/render-icons.sh" "$work/icons"
