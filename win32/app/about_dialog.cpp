@@ -91,6 +91,7 @@ void AboutDialog::Show()
     CentreOver(hwnd_, over, workArea);
     ShowWindow(hwnd_, SW_SHOW);
     SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(controls_->FirstTabStop()), TRUE);
+    controls_->AttachTooltips();
 }
 
 void AboutDialog::ApplyDpi(int dpi, const RECT* suggested)

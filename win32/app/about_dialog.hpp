@@ -29,7 +29,7 @@ public:
     AboutDialog(const AboutDialog&) = delete;
     AboutDialog& operator=(const AboutDialog&) = delete;
 
-    // Shown centred over the owner, the first button focused.
+    // Shown centred over the owner, the first button focused, then given its tooltips if any.
     void Show();
     void ApplyDpi(int dpi, const RECT* suggested = nullptr);
 

@@ -40,36 +40,45 @@ bool CaptionFits(HDC dc, const CaptionRoom& caption, HFONT font)
     return !wide && bounds.bottom <= caption.room.cy;
 }
 
-int InkOverrun(HFONT font, std::wstring_view text)
+std::vector<int> InkOverruns(HFONT font, std::span<const std::wstring> texts)
 {
+    std::vector<int> overruns(texts.size(), 0);
     const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ oldFont = SelectObject(dc, font);
     // As the controls draw it: "&" underlines the access key.
     const UINT format = DT_SINGLELINE;
-    RECT measured{};
-    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, format | DT_CALCRECT);
-    // Room for an overrun of up to a line's height; drawn black on white in a bitmap of our own,
-    // whose rows are 32-bit pixels, so no row padding.
-    const LONG width = measured.right + measured.bottom;
-    const LONG height = measured.bottom;
-    int overrun = 0;
+    std::vector<RECT> measured(texts.size(), RECT{});
+    // Room for an overrun of up to a line's height after the widest caption.
+    LONG width = 0;
+    LONG height = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        DrawTextW(dc, texts[i].c_str(), static_cast<int>(texts[i].size()), &measured[i], format | DT_CALCRECT);
+        width = std::max(width, measured[i].right + measured[i].bottom);
+        height = std::max(height, measured[i].bottom);
+    }
+    // Drawn black on white in a bitmap of our own, whose rows are 32-bit pixels, so no row
+    // padding.
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     if (const HBITMAP bitmap = width > 0 && height > 0 ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr) {
         const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
-        RECT all{0, 0, width, height};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         SetTextColor(dc, RGB(0, 0, 0));
         SetBkMode(dc, TRANSPARENT);
-        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &measured, format | DT_NOCLIP);
-        GdiFlush();
         const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        for (LONG x = width - 1; x >= measured.right && overrun == 0; --x) {
-            for (LONG y = 0; y < height; ++y) {
-                if ((pixels[y * width + x] & 0xFFFFFFu) != 0xFFFFFFu) {
-                    overrun = static_cast<int>(x + 1 - measured.right);
-                    break;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            RECT all{0, 0, width, height};
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            DrawTextW(dc, texts[i].c_str(), static_cast<int>(texts[i].size()), &measured[i], format | DT_NOCLIP);
+            GdiFlush();
+            // The rightmost inked column, looked for only beyond the measured width.
+            const LONG reach = std::min(width, measured[i].right + measured[i].bottom);
+            for (LONG x = reach - 1; x >= measured[i].right && overruns[i] == 0; --x) {
+                for (LONG y = 0; y < height; ++y) {
+                    if ((pixels[y * width + x] & 0xFFFFFFu) != 0xFFFFFFu) {
+                        overruns[i] = static_cast<int>(x + 1 - measured[i].right);
+                        break;
+                    }
                 }
             }
         }
@@ -78,7 +87,7 @@ int InkOverrun(HFONT font, std::wstring_view text)
     }
     SelectObject(dc, oldFont);
     DeleteDC(dc);
-    return overrun;
+    return overruns;
 }
 
 double FittingPointSize(std::span<const CaptionRoom> captions, int dpi)

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <windows.h>
 
@@ -31,10 +32,11 @@ struct CaptionRoom {
 // Whether a caption is whole in its room when drawn in a font.
 bool CaptionFits(HDC dc, const CaptionRoom& caption, HFONT font);
 
-// How many pixels a single-line caption's ink reaches past the width DrawTextW measures for it
-// in a font; 0 when it stays inside. Wine draws some hinted outline fonts at some sizes a few
+// How many pixels each single-line caption's ink reaches past the width DrawTextW measures for
+// it in a font; 0 when it stays inside. Wine draws some hinted outline fonts at some sizes a few
 // pixels wider than it measures them, and a group box clips its caption to the measured width.
-int InkOverrun(HFONT font, std::wstring_view text);
+// All captions of a font at once: they share one bitmap, made once.
+std::vector<int> InkOverruns(HFONT font, std::span<const std::wstring> texts);
 
 // The largest dialog point size, from the design's size down in quarter points, at which every
 // caption fits; the smallest tried when none does.

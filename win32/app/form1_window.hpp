@@ -27,7 +27,7 @@ public:
     Form1Window& operator=(const Form1Window&) = delete;
 
     // Shown centred on its screen, with the first control in tab order focused and, being an
-    // option, chosen.
+    // option, chosen; the tooltips come once it is drawn.
     void Show(int showCommand);
     // Lays the window out anew at a resolution, in the suggested place when Windows gives one.
     void ApplyDpi(int dpi, const RECT* suggested = nullptr);

@@ -30,7 +30,7 @@ std::wstring textOf(HWND control)
 
 // A group box's caption drawn whole over the one the box drew, on the background and in the
 // colour its parent gives statics, as the box asks for them.
-void drawFrameCaption(HWND frame, HDC dc)
+void drawFrameCaption(HWND frame, HDC dc, int overrun)
 {
     const std::wstring text = textOf(frame);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0));
@@ -46,7 +46,7 @@ void drawFrameCaption(HWND frame, HDC dc)
     RECT caption{FrameCaptionLeft, 0, FrameCaptionLeft, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, format | DT_CALCRECT);
     // The box's own caption and its gap in the frame's top edge, widened by the overrun.
-    RECT band{caption.left - 1, caption.top, caption.right + InkOverrun(font, text) + 1, caption.bottom};
+    RECT band{caption.left - 1, caption.top, caption.right + overrun + 1, caption.bottom};
     FillRect(dc, &band, background);
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &caption, format | DT_NOCLIP);
@@ -103,7 +103,8 @@ std::u16string_view fieldName(const WindowSpec& window, const ControlSpec& field
 
 } // namespace
 
-RenderedWindow::RenderedWindow(HWND top, const WindowSpec& window, int firstId) : top_(top), window_(window)
+RenderedWindow::RenderedWindow(HWND top, const WindowSpec& window, int firstId)
+    : top_(top), window_(window), placedDpi_(static_cast<int>(GetDpiForWindow(top)))
 {
     // Z order is tab order: the tab stops first, in their order, then everything else.
     std::vector<const ControlSpec*> order = TabOrder(window);
@@ -181,7 +182,10 @@ void RenderedWindow::Create(const ControlSpec& row, int id, bool startsGroup)
         style |= SS_LEFT; // no text: only the background brush shows
         break;
     }
-    const HWND control = CreateWindowExW(exStyle, windowClass, Wide(row.caption).c_str(), style, 0, 0, 0, 0, top_,
+    // Made in place at the window's resolution, so that laying out at that one moves nothing.
+    const RECT box = PixelRect(row, placedDpi_);
+    const HWND control = CreateWindowExW(exStyle, windowClass, Wide(row.caption).c_str(), style, box.left, box.top,
+                                         box.right - box.left, box.bottom - box.top, top_,
                                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     if (!control)
         throw std::runtime_error("cannot create control " + std::string(row.name));
@@ -192,25 +196,31 @@ void RenderedWindow::Create(const ControlSpec& row, int id, bool startsGroup)
         SetWindowSubclass(control, FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
     if (row.kind == ControlKind::Line)
         lineBrushes_.emplace_back(control, UniqueBrush(CreateSolidBrush(RGB(row.colour.red, row.colour.green, row.colour.blue))));
-    if (!row.tooltip.empty())
-        AddTooltip(control, row.tooltip);
 }
 
-void RenderedWindow::AddTooltip(HWND control, std::u16string_view text)
+void RenderedWindow::AttachTooltips()
 {
-    if (!tooltips_) {
-        tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, top_, nullptr, nullptr,
-                                    nullptr);
+    if (tooltips_)
+        return;
+    for (const RenderedControl& control : controls_) {
+        if (control.spec->tooltip.empty())
+            continue;
+        if (!tooltips_) {
+            tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, top_, nullptr,
+                                        nullptr, nullptr);
+            if (!tooltips_)
+                return;
+        }
+        std::wstring copy = Wide(control.spec->tooltip); // the tooltip keeps its own copy
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE; // understood by every common controls version
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = top_;
+        tool.uId = reinterpret_cast<UINT_PTR>(control.hwnd);
+        tool.lpszText = copy.data();
+        SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    std::wstring copy = Wide(text); // the tooltip keeps its own copy
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE; // understood by every common controls version
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = top_;
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = copy.data();
-    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 RECT RenderedWindow::PixelRect(const ControlSpec& row, int dpi) const
@@ -244,20 +254,39 @@ void RenderedWindow::Layout(int dpi)
     std::vector<CaptionRoom> captions;
     for (const RenderedControl& control : controls_) {
         const RECT box = PixelRect(*control.spec, dpi);
-        SetWindowPos(control.hwnd, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (dpi != placedDpi_) {
+            SetWindowPos(control.hwnd, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+        }
         if (CaptionRoom caption; captionRoom(control, box, dpi, caption))
             captions.push_back(std::move(caption));
     }
+    placedDpi_ = dpi;
     pointSize_ = FittingPointSize(captions, dpi);
     UniqueFont dialog = CreateControlFont(ControlFont::Dialog, pointSize_, dpi);
     UniqueFont emphasis = CreateControlFont(ControlFont::Emphasis, pointSize_, dpi);
-    captionsDrawnWhole_.clear();
     for (const RenderedControl& control : controls_) {
         const HFONT font = control.spec->font == ControlFont::Emphasis ? emphasis.get() : dialog.get();
-        SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-        if (control.spec->kind == ControlKind::Frame && InkOverrun(font, textOf(control.hwnd)) > 0)
-            captionsDrawnWhole_.push_back(control.hwnd);
+        // Not redrawn one by one: the whole window is, once, below.
+        SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    captionsDrawnWhole_.clear();
+    for (const auto& [kind, font] : {std::pair{ControlFont::Dialog, dialog.get()}, std::pair{ControlFont::Emphasis, emphasis.get()}}) {
+        std::vector<HWND> frames;
+        std::vector<std::wstring> texts;
+        for (const RenderedControl& control : controls_) {
+            if (control.spec->kind == ControlKind::Frame && control.spec->font == kind) {
+                frames.push_back(control.hwnd);
+                texts.push_back(textOf(control.hwnd));
+            }
+        }
+        if (frames.empty())
+            continue;
+        const std::vector<int> overruns = InkOverruns(font, texts);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            if (overruns[i] > 0)
+                captionsDrawnWhole_.push_back({frames[i], overruns[i]});
+        }
     }
     // The old fonts are released only once no control uses them.
     dialogFont_ = std::move(dialog);
@@ -270,12 +299,13 @@ void RenderedWindow::Layout(int dpi)
         SendMessageW(picture->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
         picture_ = std::move(icon);
     }
-    InvalidateRect(top_, nullptr, TRUE);
+    RedrawWindow(top_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 LRESULT CALLBACK RenderedWindow::FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
 {
-    if (!reinterpret_cast<const RenderedWindow*>(self)->DrawsCaptionOf(frame))
+    const int overrun = reinterpret_cast<const RenderedWindow*>(self)->CaptionOverrunOf(frame);
+    if (overrun == 0)
         return DefSubclassProc(frame, message, wParam, lParam);
     switch (message) {
     case WM_PAINT: {
@@ -283,13 +313,13 @@ LRESULT CALLBACK RenderedWindow::FrameProc(HWND frame, UINT message, WPARAM wPar
         PAINTSTRUCT paint{};
         const HDC dc = BeginPaint(frame, &paint);
         DefSubclassProc(frame, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-        drawFrameCaption(frame, dc);
+        drawFrameCaption(frame, dc, overrun);
         EndPaint(frame, &paint);
         return 0;
     }
     case WM_PRINTCLIENT: {
         const LRESULT result = DefSubclassProc(frame, message, wParam, lParam);
-        drawFrameCaption(frame, reinterpret_cast<HDC>(wParam));
+        drawFrameCaption(frame, reinterpret_cast<HDC>(wParam), overrun);
         return result;
     }
     default:
@@ -297,9 +327,11 @@ LRESULT CALLBACK RenderedWindow::FrameProc(HWND frame, UINT message, WPARAM wPar
     }
 }
 
-bool RenderedWindow::DrawsCaptionOf(HWND frame) const
+int RenderedWindow::CaptionOverrunOf(HWND frame) const
 {
-    return std::find(captionsDrawnWhole_.begin(), captionsDrawnWhole_.end(), frame) != captionsDrawnWhole_.end();
+    const auto found = std::find_if(captionsDrawnWhole_.begin(), captionsDrawnWhole_.end(),
+                                    [frame](const auto& drawn) { return drawn.first == frame; });
+    return found == captionsDrawnWhole_.end() ? 0 : found->second;
 }
 
 HWND RenderedWindow::Get(std::string_view name) const

@@ -45,15 +45,21 @@ public:
     [[nodiscard]] HWND FirstTabStop() const;
     // The brush a line control is filled with, or nullptr for other controls.
     [[nodiscard]] HBRUSH LineBrush(HWND control) const;
+    // Gives the controls that have one their tooltip, all from one tooltip control; once, and
+    // best once the window is shown: nobody points at a control before, and making the tooltip
+    // control would hold up the window's first appearance.
+    void AttachTooltips();
+    // The tooltip control, or nullptr before AttachTooltips and in windows without tooltips.
     [[nodiscard]] HWND Tooltips() const { return tooltips_; }
     [[nodiscard]] double DialogPointSize() const { return pointSize_; }
     [[nodiscard]] int Dpi() const { return dpi_; }
 
 private:
     void Create(const ControlSpec& row, int id, bool startsGroup);
-    void AddTooltip(HWND control, std::u16string_view text);
     static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
-    [[nodiscard]] bool DrawsCaptionOf(HWND frame) const;
+    // How far a group box's caption reaches past its measured width at the current fonts; 0 for
+    // boxes that draw it whole themselves and for every other control.
+    [[nodiscard]] int CaptionOverrunOf(HWND frame) const;
     [[nodiscard]] RECT PixelRect(const ControlSpec& row, int dpi) const;
 
     HWND top_;
@@ -63,12 +69,14 @@ private:
     std::vector<std::pair<HWND, UniqueBrush>> lineBrushes_;
     // Group boxes whose font draws their caption wider than it measures it, at the current
     // fonts: they would clip its end, so the caption is drawn again, whole, over their own.
-    std::vector<HWND> captionsDrawnWhole_;
+    // Found once per layout, with the overrun, as drawing a caption to find it costs time.
+    std::vector<std::pair<HWND, int>> captionsDrawnWhole_;
     UniqueFont dialogFont_;
     UniqueFont emphasisFont_;
     UniqueIcon picture_;
     double pointSize_ = velmuran::DialogPointSize;
     int dpi_ = 0;
+    int placedDpi_; // the resolution the controls stand at
 };
 
 } // namespace velmuran::win32
