@@ -59,8 +59,12 @@ Form1Window::Form1Window(HostServices services) : services_(std::move(services))
     // rather than at the first "Info".
     AboutDialog::RequireNames();
     menu_ = std::make_unique<RenderedMenu>(form1::Window.menus, FirstMenuId);
-    CreateWindowExW(WS_EX_CONTROLPARENT, ClassName, Wide(form1::Window.caption).c_str(), Style, CW_USEDEFAULT,
-                    CW_USEDEFAULT, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    // Made with its menu and at its size for the system's resolution, which the window mostly
+    // has, so that it need not be sized again.
+    constexpr DWORD ExStyle = WS_EX_CONTROLPARENT;
+    const SIZE size = FrameSizeFor(form1::Window, Style, ExStyle, true, static_cast<int>(GetDpiForSystem()));
+    CreateWindowExW(ExStyle, ClassName, Wide(form1::Window.caption).c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                    size.cx, size.cy, nullptr, menu_->Bar(), GetModuleHandleW(nullptr), this);
     if (!hwnd_)
         throw std::runtime_error("cannot create the main window (error " + std::to_string(GetLastError()) + ")");
     try {
@@ -98,6 +102,7 @@ void Form1Window::Show(int showCommand)
     const RenderedControl* control = controls_->Find(first);
     if (control && control->spec->kind == ControlKind::Option)
         SendMessageW(first, BM_CLICK, 0, 0);
+    controls_->AttachTooltips();
 }
 
 void Form1Window::ApplyDpi(int dpi, const RECT* suggested)

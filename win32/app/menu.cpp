@@ -47,7 +47,8 @@ RenderedMenu::~RenderedMenu()
 
 void RenderedMenu::AttachTo(HWND window)
 {
-    SetMenu(window, bar_);
+    if (GetMenu(window) != bar_) // not already given when the window was made
+        SetMenu(window, bar_);
     attached_ = true;
 }
 

@@ -18,7 +18,7 @@ public:
     RenderedMenu(const RenderedMenu&) = delete;
     RenderedMenu& operator=(const RenderedMenu&) = delete;
 
-    // Gives the bar to a window, which destroys it with itself.
+    // Gives the bar to a window, which destroys it with itself; also for a window made with it.
     void AttachTo(HWND window);
     [[nodiscard]] HMENU Bar() const { return bar_; }
     // The name of the command with an id, or empty for none.

@@ -20,24 +20,33 @@ void RegisterDialogClass(const wchar_t* className, WNDPROC procedure)
     RegisterClassExW(&windowClass);
 }
 
+SIZE FrameSizeFor(const WindowSpec& spec, DWORD style, DWORD exStyle, bool hasMenu, int dpi)
+{
+    RECT frame{0, 0, TwipsToPixels(spec.client.width, dpi), TwipsToPixels(spec.client.height, dpi)};
+    AdjustWindowRectExForDpi(&frame, style, hasMenu, exStyle, static_cast<UINT>(dpi));
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
 void SizeToClient(HWND window, const WindowSpec& spec, int dpi, const RECT* suggested)
 {
     const SIZE client{TwipsToPixels(spec.client.width, dpi), TwipsToPixels(spec.client.height, dpi)};
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
-    const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-    RECT frame{0, 0, client.cx, client.cy};
-    AdjustWindowRectExForDpi(&frame, style, GetMenu(window) != nullptr, exStyle, static_cast<UINT>(dpi));
     constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    RECT actual{};
+    GetClientRect(window, &actual);
     if (suggested) {
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, flags);
-    } else {
-        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, flags | SWP_NOMOVE);
+        GetClientRect(window, &actual);
+    } else if (actual.right != client.cx || actual.bottom != client.cy) {
+        // Not for a window made at its size already: every move of a window costs time.
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+        const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+        const SIZE frame = FrameSizeFor(spec, style, exStyle, GetMenu(window) != nullptr, dpi);
+        SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy, flags | SWP_NOMOVE);
+        GetClientRect(window, &actual);
     }
     // A menu bar that wraps, or one measured at another resolution than the window's, leaves
     // the client area off by its difference: correct by what is actually there.
-    RECT actual{};
-    GetClientRect(window, &actual);
     RECT outer{};
     GetWindowRect(window, &outer);
     const LONG dx = client.cx - actual.right;

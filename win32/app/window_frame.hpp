@@ -12,6 +12,9 @@ namespace velmuran::win32 {
 // button and keyboard navigation of a dialog box.
 void RegisterDialogClass(const wchar_t* className, WNDPROC procedure);
 
+// The outer size of a window whose client area is the description's at a resolution.
+SIZE FrameSizeFor(const WindowSpec& spec, DWORD style, DWORD exStyle, bool hasMenu, int dpi);
+
 // Sizes a window so that its client area is the description's at a resolution, keeping its
 // top-left corner, or taking the suggested rectangle (WM_DPICHANGED) first.
 void SizeToClient(HWND window, const WindowSpec& spec, int dpi, const RECT* suggested = nullptr);
