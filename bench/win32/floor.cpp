@@ -1,15 +1,42 @@
-// The start-up floor for velmuran.exe: a bare Win32 window with as many standard controls of the
-// same kinds (4 group boxes, 2 option buttons, 5 check boxes, 8 edit fields, 2 labels) and a
-// menu bar of the same shape, built in the plainest way, with no layout, fitting or logic.
+// The start-up floor for velmuran.exe: a bare Win32 window with the main window's standard
+// controls (4 group boxes, 2 option buttons, 5 check boxes, 8 edit fields, 2 labels) at their
+// places at 96 dpi and the same menu bar, read from the same description, built in the plainest
+// way: one font at the design size, no fitting, no tooltips, no icon, no logic.
+#include "fonts.hpp"
+#include "form1_spec.hpp"
+#include "text.hpp"
+
 #include <windows.h>
 
 #include <commctrl.h>
 
+#include <map>
+#include <string_view>
+
 namespace {
+
+using velmuran::ControlKind;
+using velmuran::win32::Wide;
+
+constexpr int Dpi = 96;
+// Menu command ids count up from here in the description's order.
+constexpr int FirstMenuId = 1;
+
+int pixels(int twips) { return velmuran::TwipsToPixels(twips, Dpi); }
+
+int endId()
+{
+    const auto& menus = velmuran::form1::Window.menus;
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        if (menus[i].name == velmuran::form1::mn_ende)
+            return FirstMenuId + static_cast<int>(i);
+    }
+    return 0;
+}
 
 LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && LOWORD(wParam) == 1) {
+    if (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == endId()) {
         DestroyWindow(window);
         return 0;
     }
@@ -20,27 +47,67 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-HMENU MenuBar()
+HMENU menuBar()
 {
-    const HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, 1, L"&Ende");
-    const HMENU help = CreatePopupMenu();
-    AppendMenuW(help, MF_STRING, 3, L"Hilfe zum &Programm");
-    AppendMenuW(help, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(help, MF_STRING, 4, L"Info");
     const HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"&Datei");
-    AppendMenuW(bar, MF_STRING, 2, L"&Berechnen");
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Hilfe");
+    std::map<std::string_view, HMENU> popups;
+    const auto& menus = velmuran::form1::Window.menus;
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        const velmuran::MenuSpec& row = menus[i];
+        const HMENU parent = row.parent.empty() ? bar : popups[row.parent];
+        switch (row.kind) {
+        case velmuran::MenuKind::Menu:
+            popups[row.name] = CreatePopupMenu();
+            AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popups[row.name]), Wide(row.caption).c_str());
+            break;
+        case velmuran::MenuKind::Command:
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(FirstMenuId + static_cast<int>(i)),
+                        Wide(row.caption).c_str());
+            break;
+        case velmuran::MenuKind::Separator:
+            AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
+            break;
+        }
+    }
     return bar;
 }
 
-void Control(HWND parent, HFONT font, const wchar_t* kind, const wchar_t* text, DWORD style, int x, int y, int w,
-             int h, DWORD exStyle = 0)
+// A standard control of a row's kind, a child of the top window at its frame's offset.
+void control(HWND parent, HFONT font, const velmuran::ControlSpec& row, bool startsOptions)
 {
-    const HWND control = CreateWindowExW(exStyle, kind, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent,
-                                         nullptr, GetModuleHandleW(nullptr), nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    const wchar_t* kind = WC_BUTTONW;
+    DWORD style = WS_CHILD | WS_VISIBLE;
+    DWORD exStyle = 0;
+    switch (row.kind) {
+    case ControlKind::Frame:
+        style |= BS_GROUPBOX;
+        break;
+    case ControlKind::Option:
+        style |= BS_AUTORADIOBUTTON | (startsOptions ? WS_GROUP | WS_TABSTOP : 0);
+        break;
+    case ControlKind::Check:
+        style |= BS_AUTOCHECKBOX | WS_TABSTOP;
+        break;
+    case ControlKind::Text:
+        kind = WC_EDITW;
+        style |= ES_AUTOHSCROLL | WS_TABSTOP;
+        exStyle = WS_EX_CLIENTEDGE;
+        break;
+    default:
+        kind = WC_STATICW;
+        break;
+    }
+    int left = row.place.left;
+    int top = row.place.top;
+    if (!row.container.empty()) {
+        const velmuran::ControlSpec& frame = velmuran::ControlNamed(velmuran::form1::Window, row.container);
+        left += frame.place.left;
+        top += frame.place.top;
+    }
+    const HWND made = CreateWindowExW(exStyle, kind, Wide(row.caption).c_str(), style, pixels(left), pixels(top),
+                                      pixels(row.place.width), pixels(row.place.height), parent, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 } // namespace
@@ -59,28 +126,23 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     windowClass.lpszClassName = L"VelmuranStartupFloor";
     RegisterClassExW(&windowClass);
 
-    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Floor",
-                                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, 560, 420, nullptr, MenuBar(), instance, nullptr);
-    const HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"MS Sans Serif");
+    const velmuran::WindowSpec& spec = velmuran::form1::Window;
+    constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    RECT frame{0, 0, pixels(spec.client.width), pixels(spec.client.height)};
+    AdjustWindowRectEx(&frame, Style, TRUE, 0);
+    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Floor", Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar(),
+                                        instance, nullptr);
+    // The design's face at the design's size, as the system's font mapper gives it.
+    const HFONT font = CreateFontW(-MulDiv(static_cast<int>(velmuran::DialogPointSize), Dpi, 72), 0, 0, 0, FW_NORMAL,
+                                   FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   DEFAULT_QUALITY, DEFAULT_PITCH, velmuran::win32::DesignFace);
 
-    const wchar_t* drinks[] = {L"Bier", L"Wein", L"Sekt", L"Likör", L"Schnaps"};
-    Control(window, font, L"BUTTON", L"Getränke", BS_GROUPBOX, 8, 8, 260, 200);
-    for (int i = 0; i < 5; ++i) {
-        Control(window, font, L"BUTTON", drinks[i], BS_AUTOCHECKBOX | WS_TABSTOP, 16, 28 + 34 * i, 120, 20);
-        Control(window, font, L"EDIT", L"0", ES_AUTOHSCROLL | WS_TABSTOP, 150, 28 + 34 * i, 100, 22, WS_EX_CLIENTEDGE);
+    bool previousIsOption = false;
+    for (const velmuran::ControlSpec& row : spec.controls) {
+        control(window, font, row, !previousIsOption);
+        previousIsOption = row.kind == ControlKind::Option;
     }
-    Control(window, font, L"BUTTON", L"Eigenes Getränk", BS_GROUPBOX, 280, 8, 260, 110);
-    Control(window, font, L"STATIC", L"Vol.-%", 0, 288, 32, 80, 20);
-    Control(window, font, L"EDIT", L"0", ES_AUTOHSCROLL | WS_TABSTOP, 380, 28, 100, 22, WS_EX_CLIENTEDGE);
-    Control(window, font, L"STATIC", L"ml", 0, 288, 66, 80, 20);
-    Control(window, font, L"EDIT", L"0", ES_AUTOHSCROLL | WS_TABSTOP, 380, 62, 100, 22, WS_EX_CLIENTEDGE);
-    Control(window, font, L"BUTTON", L"Gewicht", BS_GROUPBOX, 280, 126, 260, 70);
-    Control(window, font, L"EDIT", L"75", ES_AUTOHSCROLL | WS_TABSTOP, 290, 150, 100, 22, WS_EX_CLIENTEDGE);
-    Control(window, font, L"BUTTON", L"Geschlecht", BS_GROUPBOX, 8, 216, 260, 90);
-    Control(window, font, L"BUTTON", L"männlich", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 16, 240, 120, 20);
-    Control(window, font, L"BUTTON", L"weiblich", BS_AUTORADIOBUTTON, 16, 270, 120, 20);
 
     ShowWindow(window, showCommand);
     MSG message{};
