@@ -65,7 +65,7 @@ void AboutDialog::ShowModal(HWND owner, const HostServices& services)
 
 AboutDialog::AboutDialog(HWND owner, HostServices services) : owner_(owner), services_(std::move(services))
 {
-    RegisterDialogClass(ClassName, WindowProc);
+    RegisterDialogClass(ClassName, OwnedWindowProc<AboutDialog>);
     CreateWindowExW(ExStyle, ClassName, Wide(frm_about::Window.caption).c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
                     0, 0, owner, nullptr, GetModuleHandleW(nullptr), this);
     if (!hwnd_)
@@ -139,24 +139,6 @@ const RenderedControl* AboutDialog::CommandControl(int id) const
     else
         return controls_->FindId(id);
     return row ? controls_->Find(controls_->Get(row->name)) : nullptr;
-}
-
-LRESULT CALLBACK AboutDialog::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<AboutDialog*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<AboutDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefDlgProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
-        return DefDlgProcW(window, message, wParam, lParam);
-    }
-    return self->OnMessage(message, wParam, lParam);
 }
 
 // Every event of the dialog, in one place.

@@ -4,6 +4,7 @@
 
 #include "host_services.hpp"
 #include "renderer.hpp"
+#include "window_frame.hpp"
 
 #include <memory>
 #include <string_view>
@@ -44,7 +45,7 @@ public:
     void StartSystemInformation() override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK OwnedWindowProc<AboutDialog>(HWND, UINT, WPARAM, LPARAM);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The button that Enter (IDOK) or Esc (IDCANCEL) stands for, or the control of an id.
     [[nodiscard]] const RenderedControl* CommandControl(int id) const;

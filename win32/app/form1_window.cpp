@@ -54,7 +54,7 @@ std::u16string windowText(HWND window)
 
 Form1Window::Form1Window(HostServices services) : services_(std::move(services))
 {
-    RegisterDialogClass(ClassName, WindowProc);
+    RegisterDialogClass(ClassName, OwnedWindowProc<Form1Window>);
     // The dialog's names are checked here too, so a wrong one stops the program at its start
     // rather than at the first "Info".
     AboutDialog::RequireNames();
@@ -181,24 +181,6 @@ void Form1Window::EndProgram()
 bool Form1Window::IsMoveWithin(HWND other) const
 {
     return other && other != hwnd_ && IsChild(hwnd_, other);
-}
-
-LRESULT CALLBACK Form1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefDlgProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
-        return DefDlgProcW(window, message, wParam, lParam);
-    }
-    return self->OnMessage(message, wParam, lParam);
 }
 
 LRESULT CALLBACK Form1Window::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)

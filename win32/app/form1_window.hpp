@@ -6,6 +6,7 @@
 #include "host_services.hpp"
 #include "menu.hpp"
 #include "renderer.hpp"
+#include "window_frame.hpp"
 
 #include <memory>
 #include <string>
@@ -48,7 +49,7 @@ public:
     void EndProgram() override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK OwnedWindowProc<Form1Window>(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnFieldMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
