@@ -54,7 +54,7 @@ std::u16string windowText(HWND window)
 
 Form1Window::Form1Window(HostServices services) : services_(std::move(services))
 {
-    RegisterDialogClass(ClassName, OwnedWindowProc<Form1Window>);
+    RegisterDialogClass(ClassName, OwnedWindowProc<Form1Window>, true);
     // The dialog's names are checked here too, so a wrong one stops the program at its start
     // rather than at the first "Info".
     AboutDialog::RequireNames();
@@ -114,6 +114,10 @@ void Form1Window::ApplyDpi(int dpi, const RECT* suggested)
 
 void Form1Window::SetIcons(int dpi)
 {
+    // The class's icons are drawn for the system's resolution; giving the window the same again
+    // would only cost time (Wine converts every icon it is given for the X server).
+    if (!bigIcon_ && dpi == static_cast<int>(GetDpiForSystem()))
+        return;
     bigIcon_ = LoadAppIcon(GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
     smallIcon_ = LoadAppIcon(GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));

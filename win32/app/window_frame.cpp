@@ -1,10 +1,12 @@
 #include "window_frame.hpp"
 
+#include "app_icon.hpp"
+
 #include <algorithm>
 
 namespace velmuran::win32 {
 
-void RegisterDialogClass(const wchar_t* className, WNDPROC procedure)
+void RegisterDialogClass(const wchar_t* className, WNDPROC procedure, bool appIcon)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -14,6 +16,12 @@ void RegisterDialogClass(const wchar_t* className, WNDPROC procedure)
     windowClass.lpfnWndProc = procedure;
     windowClass.cbWndExtra = DLGWINDOWEXTRA; // room for DefDlgProc's own data
     windowClass.hInstance = instance;
+    if (appIcon) {
+        // Kept by the class for the program's lifetime.
+        const auto dpi = GetDpiForSystem();
+        windowClass.hIcon = LoadAppIcon(GetSystemMetricsForDpi(SM_CXICON, dpi)).release();
+        windowClass.hIconSm = LoadAppIcon(GetSystemMetricsForDpi(SM_CXSMICON, dpi)).release();
+    }
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = className;

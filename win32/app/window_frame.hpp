@@ -33,8 +33,9 @@ LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 
 // Registers, once, a window class whose windows leave everything they do not handle to the
 // dialog manager's default procedure (DefDlgProc), which gives them the focus keeping, default
-// button and keyboard navigation of a dialog box.
-void RegisterDialogClass(const wchar_t* className, WNDPROC procedure);
+// button and keyboard navigation of a dialog box. With appIcon, its windows show the program's
+// icon drawn for the system's resolution without being given it one by one.
+void RegisterDialogClass(const wchar_t* className, WNDPROC procedure, bool appIcon = false);
 
 // The outer size of a window whose client area is the description's at a resolution.
 SIZE FrameSizeFor(const WindowSpec& spec, DWORD style, DWORD exStyle, bool hasMenu, int dpi);
