@@ -59,12 +59,14 @@ Form1Window::Form1Window(HostServices services) : services_(std::move(services))
     // rather than at the first "Info".
     AboutDialog::RequireNames();
     menu_ = std::make_unique<RenderedMenu>(form1::Window.menus, FirstMenuId);
-    // Made with its menu and at its size for the system's resolution, which the window mostly
-    // has, so that it need not be sized again.
+    // Made with its menu, at its size for the system's resolution, which the window mostly has,
+    // and where it will show, centred on the primary screen, so that it need not be moved again.
     constexpr DWORD ExStyle = WS_EX_CONTROLPARENT;
     const SIZE size = FrameSizeFor(form1::Window, Style, ExStyle, true, static_cast<int>(GetDpiForSystem()));
-    CreateWindowExW(ExStyle, ClassName, Wide(form1::Window.caption).c_str(), Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                    size.cx, size.cy, nullptr, menu_->Bar(), GetModuleHandleW(nullptr), this);
+    const RECT workArea = PrimaryWorkArea();
+    const POINT place = CentredOver(size, workArea, workArea);
+    CreateWindowExW(ExStyle, ClassName, Wide(form1::Window.caption).c_str(), Style, place.x, place.y, size.cx, size.cy,
+                    nullptr, menu_->Bar(), GetModuleHandleW(nullptr), this);
     if (!hwnd_)
         throw std::runtime_error("cannot create the main window (error " + std::to_string(GetLastError()) + ")");
     try {

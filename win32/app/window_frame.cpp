@@ -63,17 +63,22 @@ void SizeToClient(HWND window, const WindowSpec& spec, int dpi, const RECT* sugg
         SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy, flags | SWP_NOMOVE);
 }
 
+POINT CentredOver(SIZE size, const RECT& over, const RECT& within)
+{
+    LONG left = (over.left + over.right - size.cx) / 2;
+    LONG top = (over.top + over.bottom - size.cy) / 2;
+    left = std::max(within.left, std::min(left, within.right - size.cx));
+    top = std::max(within.top, std::min(top, within.bottom - size.cy));
+    return {left, top};
+}
+
 void CentreOver(HWND window, const RECT& over, const RECT& within)
 {
     RECT outer{};
     GetWindowRect(window, &outer);
-    const LONG width = outer.right - outer.left;
-    const LONG height = outer.bottom - outer.top;
-    LONG left = (over.left + over.right - width) / 2;
-    LONG top = (over.top + over.bottom - height) / 2;
-    left = std::max(within.left, std::min(left, within.right - width));
-    top = std::max(within.top, std::min(top, within.bottom - height));
-    SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT place = CentredOver({outer.right - outer.left, outer.bottom - outer.top}, over, within);
+    if (place.x != outer.left || place.y != outer.top)
+        SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 RECT WorkAreaOf(HWND window)
@@ -81,6 +86,14 @@ RECT WorkAreaOf(HWND window)
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
+RECT PrimaryWorkArea()
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     return monitor.rcWork;
 }
 

@@ -44,10 +44,17 @@ SIZE FrameSizeFor(const WindowSpec& spec, DWORD style, DWORD exStyle, bool hasMe
 // top-left corner, or taking the suggested rectangle (WM_DPICHANGED) first.
 void SizeToClient(HWND window, const WindowSpec& spec, int dpi, const RECT* suggested = nullptr);
 
-// Centres a window, frame included, over a rectangle of the screen, keeping it inside an area.
+// Where a window of a size, frame included, stands centred over a rectangle of the screen, kept
+// inside an area.
+POINT CentredOver(SIZE size, const RECT& over, const RECT& within);
+
+// Centres a window, frame included, over a rectangle of the screen, keeping it inside an area;
+// a window already there is not moved.
 void CentreOver(HWND window, const RECT& over, const RECT& within);
 
 // The work area of the screen a window is on (without the task bar).
 RECT WorkAreaOf(HWND window);
+// The work area of the primary screen, where new windows open.
+RECT PrimaryWorkArea();
 
 } // namespace velmuran::win32
