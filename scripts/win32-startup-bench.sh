@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Start-up of the Windows program under Wine against its floor (bench/win32: a bare Win32 window
-# with as many controls and the same manifest): a probe starts each RUNS times (default 11),
+# with the same controls and the same manifest): a probe starts each RUNS times (default 41),
 # pair by pair in one run, alternating which goes first, and reports the median time from
 # process start to the first shown top-level window and the median ratio of the pairs.
 # Builds with the windows preset unless BUILD names a configured cross build folder.
-#   [RUNS=11] [BUILD=build/windows] scripts/win32-startup-bench.sh
+#   [RUNS=41] [BUILD=build/windows] scripts/win32-startup-bench.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
 
-runs=${RUNS:-11}
+runs=${RUNS:-41}
 ensure_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 librsvg2-bin imagemagick xvfb
 targets=(velmuran velmuran_win32_startup_floor velmuran_win32_startup_probe)
 if [ -n "${BUILD:-}" ]; then
