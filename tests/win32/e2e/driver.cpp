@@ -8,8 +8,11 @@
 //                  "sysinfo: started" when MARK appears, "sysinfo: message: <text>" per message box
 //   ok | escape    closes the info dialog by its OK button or the Esc key; "info: closed"
 //   end            Datei > Ende; "exit: <code>" once the process has ended
+// The menus are driven by keyboard, as a user does: Alt and the caption's access key, then the
+// item's access key or the arrow keys; the command's effect (a message box, the dialog, the end)
+// shows that the right one ran. Wine answers no other process's questions about a menu.
 // Anything that does not happen in time ends the run with a message and exit code 1.
-#include "remote_menu.hpp"
+#include "keys.hpp"
 #include "resource_report.hpp"
 #include "text_out.hpp"
 #include "window_search.hpp"
@@ -26,6 +29,7 @@ namespace {
 constexpr wchar_t MainTitle[] = L"Velmuran";
 constexpr wchar_t InfoTitle[] = L"Velmuran-Info";
 constexpr wchar_t MessageTitle[] = L"Velmuran";
+constexpr wchar_t PopupMenuClass[] = L"#32768";
 // A message box's text is the static control with this id.
 constexpr int MessageTextId = 0xFFFF;
 
@@ -65,22 +69,22 @@ private:
 
 // Polls until probe() gives something, and gives that.
 template <typename Probe>
-auto WaitFor(const char* what, Probe probe)
+auto WaitFor(const std::string& what, Probe probe)
 {
     const ULONGLONG deadline = GetTickCount64() + 15000;
     for (;;) {
         if (const auto found = probe())
             return found;
         if (GetTickCount64() >= deadline)
-            throw Failure(std::string("gave up waiting for ") + what);
+            throw Failure("gave up waiting for " + what);
         Sleep(20);
     }
 }
 
 class Session {
 public:
-    Session(const std::wstring& program, std::wstring probe)
-        : process_(program), menu_(process_.Handle(), std::move(probe)), main_(WaitFor("the main window", [this] {
+    explicit Session(const std::wstring& program)
+        : process_(program), main_(WaitFor("the main window", [this] {
               return FindTopWindow(process_.Id(),
                                    [](HWND w) { return HasTitle(w, MainTitle) && !GetWindow(w, GW_OWNER); });
           }))
@@ -89,7 +93,7 @@ public:
 
     void Calculate()
     {
-        Choose(L"&Berechnen");
+        OpenMenu(L"&Berechnen");
         const HWND box = WaitForMessageBox();
         Print(L"result: " + DialogItemText(box, MessageTextId));
         CloseMessageBox(box);
@@ -99,12 +103,19 @@ public:
 
     void OpenInfo()
     {
-        Choose(L"&Hilfe\nInfo");
+        OpenMenu(L"&Hilfe");
+        WaitForPopupMenu("Hilfe");
+        // "Info" has no access key: it is the menu's last item, which Up reaches from the first.
+        const HWND keys = InputTo(main_);
+        PostKey(keys, VK_UP);
+        PostKey(keys, VK_RETURN);
         info_ = WaitFor("the info dialog", [&] {
             return FindTopWindow(process_.Id(), [&](HWND w) {
                 return HasTitle(w, InfoTitle) && GetWindow(w, GW_OWNER) == main_;
             });
         });
+        // Shown is not yet ready: keys reach it once it holds the focus.
+        InputTo(info_);
         Print(std::wstring(L"info: ") + InfoTitle + (IsWindowEnabled(main_) ? L" not modal" : L" modal"));
     }
 
@@ -139,14 +150,8 @@ public:
         if (!info_)
             throw Failure("no info dialog to close");
         if (byEscape) {
-            // To the control with the focus, the way a key press arrives; the dialog manager
-            // turns it into Cancel.
-            GUITHREADINFO thread{};
-            thread.cbSize = sizeof thread;
-            GetGUIThreadInfo(GetWindowThreadProcessId(info_, nullptr), &thread);
-            const HWND target = thread.hwndFocus ? thread.hwndFocus : info_;
-            PostMessageW(target, WM_KEYDOWN, VK_ESCAPE, 1);
-            PostMessageW(target, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+            // The dialog manager turns it into Cancel.
+            PostKey(InputTo(info_), VK_ESCAPE);
         } else {
             PostMessageW(InfoButton(L"&OK"), BM_CLICK, 0, 0);
         }
@@ -158,7 +163,9 @@ public:
 
     void End()
     {
-        Choose(L"&Datei\n&Ende");
+        OpenMenu(L"&Datei");
+        WaitForPopupMenu("Datei");
+        PostKey(InputTo(main_), AccessKey(L"&Ende"));
         if (WaitForSingleObject(process_.Handle(), 10000) != WAIT_OBJECT_0)
             throw Failure("the program did not end after Datei > Ende");
         DWORD code = 0;
@@ -167,12 +174,33 @@ public:
     }
 
 private:
-    void Choose(const std::wstring& path)
+    // The key that a caption's ampersand marks, as the keyboard's virtual key.
+    static UINT AccessKey(const std::wstring& caption)
     {
-        const auto id = menu_.FindCommand(main_, path);
-        if (!id)
-            throw Failure("no menu command with these captions");
-        PostMessageW(main_, WM_COMMAND, MAKEWPARAM(*id, 0), 0);
+        for (size_t i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != L'&')
+                continue;
+            if (caption[i + 1] != L'&')
+                return LOBYTE(VkKeyScanW(caption[i + 1]));
+            ++i; // "&&" is an ampersand shown
+        }
+        throw Failure("the caption has no access key");
+    }
+
+    // Where keys for top go, once top holds the input.
+    HWND InputTo(HWND top) const
+    {
+        return WaitFor("the window to take keys", [&] { return InputTarget(top); });
+    }
+
+    // The menu bar's item with this caption, by Alt and its access key.
+    void OpenMenu(const std::wstring& caption) { PostKey(InputTo(main_), AccessKey(caption), true); }
+
+    void WaitForPopupMenu(const char* name) const
+    {
+        WaitFor(std::string("the menu ") + name + " to open", [&] {
+            return FindTopWindow(process_.Id(), [](HWND w) { return HasClass(w, PopupMenuClass); });
+        });
     }
 
     HWND FindMessageBox() const
@@ -202,17 +230,9 @@ private:
     }
 
     ChildProcess process_;
-    RemoteMenu menu_;
     HWND main_ = nullptr;
     HWND info_ = nullptr;
 };
-
-std::wstring ProbeBesideDriver()
-{
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-    return path.substr(0, path.find_last_of(L'\\') + 1) + L"velmuran_e2e_menu_probe.dll";
-}
 
 int Run(const std::vector<std::wstring>& args)
 {
@@ -220,7 +240,7 @@ int Run(const std::vector<std::wstring>& args)
         return PrintResources(args[1]) ? 0 : 1;
     if (args.size() < 2)
         throw Failure("usage: velmuran_e2e_driver PROGRAM STEP... | --resources PROGRAM");
-    Session session(args[0], ProbeBesideDriver());
+    Session session(args[0]);
     for (size_t i = 1; i < args.size(); ++i) {
         const std::wstring& step = args[i];
         if (step == L"calculate")

@@ -23,6 +23,7 @@ win_program=$(win_path "$program")
 # Drive C: is the prefix's drive_c, so the Windows paths below are known without asking Wine.
 work=$(mktemp -d "$WINEPREFIX/drive_c/program-e2e.XXXXXX")
 win_work="C:\\$(basename "$work")"
+errors=$(mktemp)
 saved_decimal=$(wine reg query "$locale_key" /v sDecimal 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p')
 clear_keys() {
     wine reg delete "$program_key" /f >/dev/null 2>&1 || true
@@ -31,17 +32,24 @@ clear_keys() {
 restore() {
     clear_keys
     wine reg add "$locale_key" /v sDecimal /t REG_SZ /d "${saved_decimal:-.}" /f >/dev/null 2>&1 || true
-    rm -rf "$work"
+    rm -rf "$work" "$errors"
 }
 trap restore EXIT
 
 failures=0
+# The driver and the program on a virtual desktop of their own (one X window): on the X server's
+# root window every activation among Wine's windows is an X focus change, which reaches the
+# program late on a busy machine and then closes the menu the driver has just opened. Explorer
+# gives no exit code of what it runs, so the driver's complaints on stderr count as its failure.
+desktop=velmuran-e2e,1280x1024
 run() { # case expected-output driver-steps...
     local name=$1 expected=$2 actual status=0
     shift 2
-    actual=$(timeout 120 wine "$driver" "$win_program" "$@" | tr -d '\r') || status=$?
-    if [ "$status" -ne 0 ] || [ "$actual" != "$expected" ]; then
-        echo "FAIL: $name (driver exit $status)" >&2
+    actual=$(timeout 120 wine explorer "/desktop=$desktop" "$driver" "$win_program" "$@" 2>"$errors" | tr -d '\r') \
+        || status=$?
+    if [ "$status" -ne 0 ] || [ -s "$errors" ] || [ "$actual" != "$expected" ]; then
+        echo "FAIL: $name (exit $status)" >&2
+        cat "$errors" >&2
         diff <(echo "$expected") <(echo "$actual") >&2 || true
         failures=$((failures + 1))
     fi
