@@ -83,7 +83,9 @@ msiexec /i "$msi" /qn || fail "msiexec /i $msi failed"
 expect_installed "$version" "$code"
 
 echo "case: the installed program starts and ends"
-out=$(timeout 120 wine "$driver" 'C:\Program Files\Velmuran\velmuran.exe' end | tr -d '\r') || true
+# On a virtual desktop of its own, as in program_end_to_end.sh: the driver opens Datei by keyboard.
+out=$(timeout 120 wine explorer /desktop=velmuran-e2e,1280x1024 "$driver" 'C:\Program Files\Velmuran\velmuran.exe' end \
+    | tr -d '\r') || true
 [ "$out" = "exit: 0" ] || fail "the installed program did not start and end: '$out'"
 
 echo "case: silent removal"
