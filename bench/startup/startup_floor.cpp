@@ -2,7 +2,7 @@
 // two option buttons, five check boxes, eight text fields, two labels) at their places and the
 // same menu bar, read from the same description, and nothing else: default fonts, no rules, no
 // icon, no handlers, no tab order.
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,7 +21,7 @@ QString text(std::u16string_view text) { return QStringView(text).toString(); }
 QString name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 int pixels(int twips) { return velmuran::TwipsToPixels(twips, 96); }
 
-QWidget* create(const velmuran::ControlSpec& row, QWidget* parent)
+QWidget* create(const velmuran::ControlDesign& row, QWidget* parent)
 {
     using velmuran::ControlKind;
     switch (row.kind) {
@@ -48,16 +48,16 @@ int main(int argc, char* argv[])
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
 
-    const velmuran::WindowSpec& spec = velmuran::form1::Window;
+    const velmuran::WindowDesign& design = velmuran::form1::Window;
     QHash<QString, QWidget*> controls;
-    for (const velmuran::ControlSpec& row : spec.controls) {
+    for (const velmuran::ControlDesign& row : design.controls) {
         QWidget* control = create(row, row.container.empty() ? client : controls.value(name(row.container)));
         control->setGeometry(pixels(row.place.left), pixels(row.place.top), pixels(row.place.width), pixels(row.place.height));
         controls.insert(name(row.name), control);
     }
 
     QHash<QString, QMenu*> menus;
-    for (const velmuran::MenuSpec& row : spec.menus) {
+    for (const velmuran::MenuDesign& row : design.menus) {
         QMenu* parent = menus.value(name(row.parent));
         switch (row.kind) {
         case velmuran::MenuKind::Menu:
@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
         }
     }
 
-    window.resize(pixels(spec.client.width), pixels(spec.client.height) + window.menuBar()->sizeHint().height());
+    window.resize(pixels(design.client.width), pixels(design.client.height) + window.menuBar()->sizeHint().height());
     window.show();
     return QApplication::exec();
 }

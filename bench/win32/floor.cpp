@@ -3,7 +3,7 @@
 // places at 96 dpi and the same menu bar, read from the same description, built in the plainest
 // way: one font at the design size, no fitting, no tooltips, no icon, no logic.
 #include "fonts.hpp"
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 #include "text.hpp"
 
 #include <windows.h>
@@ -53,7 +53,7 @@ HMENU menuBar()
     std::map<std::string_view, HMENU> popups;
     const auto& menus = velmuran::form1::Window.menus;
     for (std::size_t i = 0; i < menus.size(); ++i) {
-        const velmuran::MenuSpec& row = menus[i];
+        const velmuran::MenuDesign& row = menus[i];
         const HMENU parent = row.parent.empty() ? bar : popups[row.parent];
         switch (row.kind) {
         case velmuran::MenuKind::Menu:
@@ -73,7 +73,7 @@ HMENU menuBar()
 }
 
 // A standard control of a row's kind, a child of the top window at its frame's offset.
-void control(HWND parent, HFONT font, const velmuran::ControlSpec& row, bool startsOptions)
+void control(HWND parent, HFONT font, const velmuran::ControlDesign& row, bool startsOptions)
 {
     const wchar_t* kind = WC_BUTTONW;
     DWORD style = WS_CHILD | WS_VISIBLE;
@@ -100,7 +100,7 @@ void control(HWND parent, HFONT font, const velmuran::ControlSpec& row, bool sta
     int left = row.place.left;
     int top = row.place.top;
     if (!row.container.empty()) {
-        const velmuran::ControlSpec& frame = velmuran::ControlNamed(velmuran::form1::Window, row.container);
+        const velmuran::ControlDesign& frame = velmuran::ControlNamed(velmuran::form1::Window, row.container);
         left += frame.place.left;
         top += frame.place.top;
     }
@@ -126,9 +126,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     windowClass.lpszClassName = L"VelmuranStartupFloor";
     RegisterClassExW(&windowClass);
 
-    const velmuran::WindowSpec& spec = velmuran::form1::Window;
+    const velmuran::WindowDesign& design = velmuran::form1::Window;
     constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-    RECT frame{0, 0, pixels(spec.client.width), pixels(spec.client.height)};
+    RECT frame{0, 0, pixels(design.client.width), pixels(design.client.height)};
     AdjustWindowRectEx(&frame, Style, TRUE, 0);
     const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Floor", Style, CW_USEDEFAULT, CW_USEDEFAULT,
                                         frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar(),
@@ -139,7 +139,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
                                    DEFAULT_QUALITY, DEFAULT_PITCH, velmuran::win32::DesignFace);
 
     bool previousIsOption = false;
-    for (const velmuran::ControlSpec& row : spec.controls) {
+    for (const velmuran::ControlDesign& row : design.controls) {
         control(window, font, row, !previousIsOption);
         previousIsOption = row.kind == ControlKind::Option;
     }

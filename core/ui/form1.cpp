@@ -1,7 +1,7 @@
 #include "form1.hpp"
 
 #include "field_rules.hpp"
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -75,10 +75,10 @@ QFont platformFont(ControlFont kind, qreal dialogPointSize)
 
 // The places are fixed, so a platform font that runs wider than the design font is made a
 // little smaller instead, never the boxes larger. Sizes are tried on font metrics alone.
-qreal fittingPointSize(const WindowSpec& window, const WindowControls& controls)
+qreal fittingPointSize(const WindowDesign& window, const WindowControls& controls)
 {
     std::vector<CaptionRoom> captions;
-    for (const ControlSpec& row : window.controls) {
+    for (const ControlDesign& row : window.controls) {
         if (auto caption = captionRoom(controls.Get(row.name), row.font))
             captions.push_back(std::move(*caption));
     }
@@ -111,7 +111,7 @@ bool FamilyResolves(const QFont& font)
     return QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0;
 }
 
-void ApplyFonts(const WindowSpec& window, const WindowControls& controls, const QString& family)
+void ApplyFonts(const WindowDesign& window, const WindowControls& controls, const QString& family)
 {
     QFont dialog = DesignFont(family, ControlFont::Dialog);
     QFont emphasis = DesignFont(family, ControlFont::Emphasis);
@@ -120,7 +120,7 @@ void ApplyFonts(const WindowSpec& window, const WindowControls& controls, const 
         dialog = platformFont(ControlFont::Dialog, size);
         emphasis = platformFont(ControlFont::Emphasis, size);
     }
-    for (const ControlSpec& row : window.controls)
+    for (const ControlDesign& row : window.controls)
         controls.Get(row.name)->setFont(row.font == ControlFont::Emphasis ? emphasis : dialog);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window_controls.hpp"
-#include "window_spec.hpp"
+#include "window_design.hpp"
 
 #include <QFont>
 #include <QString>
@@ -20,6 +20,6 @@ bool FamilyResolves(const QFont& font);
 // Gives every control of a drawn window its font: `family` at the design's sizes when the system
 // has it; otherwise the platform's sans font, at the largest size not above the design's at
 // which every caption fits its fixed box.
-void ApplyFonts(const WindowSpec& window, const WindowControls& controls, const QString& family);
+void ApplyFonts(const WindowDesign& window, const WindowControls& controls, const QString& family);
 
 } // namespace velmuran

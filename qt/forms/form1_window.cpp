@@ -2,7 +2,7 @@
 
 #include "control_events.hpp"
 #include "field_text_validator.hpp"
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 #include "frm_about_dialog.hpp"
 #include "renderer.hpp"
 
@@ -23,7 +23,7 @@ Form1Window::Form1Window(HostServices services, QWidget* parent)
     : QMainWindow(parent)
     , services_(std::move(services))
 {
-    const WindowSpec& window = form1::Window;
+    const WindowDesign& window = form1::Window;
     RenderFrame(window, this);
 
     auto* client = new QWidget(this);
@@ -74,7 +74,7 @@ void Form1Window::requireNamedControls() const
 void Form1Window::wire()
 {
     ForwardClicks(form1::Window, controls_, this, [this](std::string_view control) { logic_.Click(control); });
-    for (const ControlSpec& row : form1::Window.controls) {
+    for (const ControlDesign& row : form1::Window.controls) {
         QWidget* control = controls_.Get(row.name);
         if (control->focusPolicy() != Qt::NoFocus)
             control->installEventFilter(this);

@@ -1,6 +1,6 @@
 #include "frm_about_dialog.hpp"
 
-#include "frm_about_spec.hpp"
+#include "frm_about_design.hpp"
 #include "renderer.hpp"
 #include "sys_info_launcher.hpp"
 
@@ -15,7 +15,7 @@ FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent)
     : QDialog(parent)
     , services_(std::move(services))
 {
-    const WindowSpec& window = frm_about::Window;
+    const WindowDesign& window = frm_about::Window;
     RenderFrame(window, this);
     setModal(true);
 
@@ -46,7 +46,7 @@ void FrmAboutDialog::wire()
 void FrmAboutDialog::reject()
 {
     const auto& rows = frm_about::Window.controls;
-    const auto cancel = std::find_if(rows.begin(), rows.end(), [](const ControlSpec& row) { return row.isCancel; });
+    const auto cancel = std::find_if(rows.begin(), rows.end(), [](const ControlDesign& row) { return row.isCancel; });
     if (cancel != rows.end())
         controls_.Get<QPushButton>(cancel->name)->click();
     else

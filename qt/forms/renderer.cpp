@@ -15,7 +15,7 @@ namespace {
 
 constexpr int DesignDpi = 96;
 
-QWidget* create(const ControlSpec& row, QWidget* parent)
+QWidget* create(const ControlDesign& row, QWidget* parent)
 {
     const QString caption = QtText(row.caption);
     switch (row.kind) {
@@ -59,10 +59,10 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
     qFatal("control %s is of a kind this renderer does not know", qPrintable(QtName(row.name)));
 }
 
-void chainTabOrder(const WindowSpec& window, const WindowControls& controls)
+void chainTabOrder(const WindowDesign& window, const WindowControls& controls)
 {
     QWidget* previous = nullptr;
-    for (const ControlSpec* row : TabOrder(window)) {
+    for (const ControlDesign* row : TabOrder(window)) {
         QWidget* control = controls.Get(row->name);
         if (control->focusPolicy() == Qt::NoFocus)
             continue;
@@ -80,7 +80,7 @@ QRect PixelRect(const TwipsRect& twips)
             TwipsToPixels(twips.width, DesignDpi), TwipsToPixels(twips.height, DesignDpi)};
 }
 
-QSize ClientSize(const WindowSpec& window)
+QSize ClientSize(const WindowDesign& window)
 {
     return PixelRect({0, 0, window.client.width, window.client.height}).size();
 }
@@ -99,7 +99,7 @@ Qt::WindowFlags FrameFlags(WindowFrame frame)
     return Qt::Window;
 }
 
-void RenderFrame(const WindowSpec& window, QWidget* top)
+void RenderFrame(const WindowDesign& window, QWidget* top)
 {
     top->setObjectName(QtName(window.name));
     top->setWindowTitle(QtText(window.caption));
@@ -108,10 +108,10 @@ void RenderFrame(const WindowSpec& window, QWidget* top)
     top->setWindowFlags(FrameFlags(window.frame));
 }
 
-WindowControls RenderControls(const WindowSpec& window, QWidget* client, const QString& fontFamily)
+WindowControls RenderControls(const WindowDesign& window, QWidget* client, const QString& fontFamily)
 {
     WindowControls controls(window.name);
-    for (const ControlSpec& row : window.controls) {
+    for (const ControlDesign& row : window.controls) {
         QWidget* parent = row.container.empty() ? client : controls.Get<QGroupBox>(row.container);
         QWidget* control = create(row, parent);
         control->setObjectName(QtName(row.name));
@@ -131,7 +131,7 @@ WindowControls RenderControls(const WindowSpec& window, QWidget* client, const Q
         controls.Add(control);
     }
     // Only now does every field exist that a label can name.
-    for (const ControlSpec& row : window.controls) {
+    for (const ControlDesign& row : window.controls) {
         if (!row.buddy.empty())
             controls.Get<QLabel>(row.name)->setBuddy(controls.Get(row.buddy));
     }
@@ -140,13 +140,13 @@ WindowControls RenderControls(const WindowSpec& window, QWidget* client, const Q
     return controls;
 }
 
-void RenderMenus(const WindowSpec& window, QMenuBar* bar, WindowControls& controls)
+void RenderMenus(const WindowDesign& window, QMenuBar* bar, WindowControls& controls)
 {
     // A global menu bar (macOS, some Linux desktops) shows only entries with a menu of their own
     // and would drop "Berechnen", which stands on the bar as a command.
     bar->setNativeMenuBar(false);
     QHash<QString, QMenu*> menus;
-    for (const MenuSpec& row : window.menus) {
+    for (const MenuDesign& row : window.menus) {
         const QString name = QtName(row.name);
         const QString caption = QtText(row.caption);
         QMenu* parent = nullptr;
@@ -190,10 +190,10 @@ void SetCaption(QWidget* control, const QString& caption)
         qFatal("control %s has no caption", qPrintable(control->objectName()));
 }
 
-void ForwardClicks(const WindowSpec& window, const WindowControls& controls, QObject* context,
+void ForwardClicks(const WindowDesign& window, const WindowControls& controls, QObject* context,
                    const std::function<void(std::string_view control)>& click)
 {
-    for (const ControlSpec& row : window.controls) {
+    for (const ControlDesign& row : window.controls) {
         const std::string_view name = row.name; // the description outlives every window
         if (row.kind == ControlKind::Option) {
             // Chosen by click, by the arrow keys within the group, or by taking the focus.
@@ -206,16 +206,16 @@ void ForwardClicks(const WindowSpec& window, const WindowControls& controls, QOb
                              [click, name] { click(name); });
         }
     }
-    for (const MenuSpec& row : window.menus) {
+    for (const MenuDesign& row : window.menus) {
         const std::string_view name = row.name;
         if (row.kind == MenuKind::Command)
             QObject::connect(controls.Entry(name), &QAction::triggered, context, [click, name] { click(name); });
     }
 }
 
-void FocusFirstControl(const WindowSpec& window, const WindowControls& controls)
+void FocusFirstControl(const WindowDesign& window, const WindowControls& controls)
 {
-    for (const ControlSpec* row : TabOrder(window)) {
+    for (const ControlDesign* row : TabOrder(window)) {
         QWidget* control = controls.Get(row->name);
         if (control->focusPolicy() == Qt::NoFocus)
             continue;

@@ -1,5 +1,5 @@
 #include "caption_fit.hpp"
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 #include "form1_window.hpp"
 #include "renderer.hpp"
 #include "window_test_support.hpp"

@@ -1,6 +1,6 @@
 #include "caption_fit.hpp"
 #include "frm_about_dialog.hpp"
-#include "frm_about_spec.hpp"
+#include "frm_about_design.hpp"
 #include "renderer.hpp"
 #include "window_test_support.hpp"
 

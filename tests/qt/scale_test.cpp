@@ -1,10 +1,10 @@
 // The windows at the screen scale the run sets with QT_SCALE_FACTOR: same proportions, and every
 // caption drawn whole, as the pixels show.
 #include "app_icon.hpp"
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 #include "form1_window.hpp"
 #include "frm_about_dialog.hpp"
-#include "frm_about_spec.hpp"
+#include "frm_about_design.hpp"
 #include "renderer.hpp"
 #include "services.hpp"
 #include "window_test_support.hpp"
@@ -93,7 +93,7 @@ QStringList captionProblems(QWidget* top)
 
 // Differences from the design: the client area and the controls keep their places in logical
 // pixels, and on screen the client area grows by the scale in both directions alike.
-QStringList layoutProblems(QWidget* client, const WindowSpec& window)
+QStringList layoutProblems(QWidget* client, const WindowDesign& window)
 {
     QStringList problems;
     const qreal scale = expectedScale();
@@ -103,7 +103,7 @@ QStringList layoutProblems(QWidget* client, const WindowSpec& window)
     const QSize drawn = client->grab().size();
     if (qAbs(drawn.width() - size.width() * scale) > 1 || qAbs(drawn.height() - size.height() * scale) > 1)
         problems << QStringLiteral("client area drawn %1 × %2 px").arg(drawn.width()).arg(drawn.height());
-    for (const ControlSpec& row : window.controls) {
+    for (const ControlDesign& row : window.controls) {
         const QWidget* w = findControl(client, QtName(row.name));
         const QRect place = PixelRect(row.place);
         // A picture takes the size of its picture; only its place is fixed.

@@ -1,5 +1,5 @@
 #include "form1.hpp"
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ class FakeView : public Form1View {
 public:
     FakeView()
     {
-        for (const ControlSpec& row : form1::Window.controls) {
+        for (const ControlDesign& row : form1::Window.controls) {
             if (row.kind == ControlKind::Text)
                 texts[std::string(row.name)] = std::u16string(row.caption);
         }
@@ -208,7 +208,7 @@ TEST_F(Form1Logic, KeyAndPasteRulesHoldInTheNumericFieldsOnly)
 TEST(Form1Description, DrinkCheckBoxesShowTheEstimatesDrinkTable)
 {
     for (std::size_t row = 0; row < DrinkCount; ++row) {
-        const ControlSpec& check = ControlNamed(form1::Window, form1::Check1[row]);
+        const ControlDesign& check = ControlNamed(form1::Window, form1::Check1[row]);
         EXPECT_EQ(check.caption, DrinkRows[row].caption);
         EXPECT_EQ(check.tooltip, DrinkRows[row].tooltip);
     }
@@ -220,7 +220,7 @@ TEST(Form1Description, TabOrderRunsGenderDrinksWeightVolumesOwnDrink)
 {
     const auto order = TabOrder(form1::Window);
     std::vector<std::string_view> names(order.size());
-    std::transform(order.begin(), order.end(), names.begin(), [](const ControlSpec* row) { return row->name; });
+    std::transform(order.begin(), order.end(), names.begin(), [](const ControlDesign* row) { return row->name; });
     const std::vector<std::string_view> expected{
         "Frame1", "Option1(0)", "Option1(1)", "Frame2", "Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)",
         "Check1(4)", "Frame3", "Text1", "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)",
@@ -230,8 +230,8 @@ TEST(Form1Description, TabOrderRunsGenderDrinksWeightVolumesOwnDrink)
 
 TEST(Form1Description, EveryContainerAndBuddyNamesAControlOfTheWindow)
 {
-    for (const WindowSpec* window : {&form1::Window}) {
-        for (const ControlSpec& row : window->controls) {
+    for (const WindowDesign* window : {&form1::Window}) {
+        for (const ControlDesign& row : window->controls) {
             if (!row.container.empty()) {
                 EXPECT_EQ(ControlNamed(*window, row.container).kind, ControlKind::Frame) << row.name;
             }

@@ -1,5 +1,5 @@
 #include "frm_about.hpp"
-#include "frm_about_spec.hpp"
+#include "frm_about_design.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 
 #include "form1_window.hpp"
 #include "window_test_support.hpp"
@@ -33,7 +33,7 @@ protected:
     std::string focused() const
     {
         const RenderedControl* found = window.Controls().Find(GetFocus());
-        return found ? std::string(found->spec->name) : "<none>";
+        return found ? std::string(found->design->name) : "<none>";
     }
     void focus(std::string_view name) const
     {

@@ -1,5 +1,5 @@
-#include "form1_spec.hpp"
-#include "frm_about_spec.hpp"
+#include "form1_design.hpp"
+#include "frm_about_design.hpp"
 
 #include "about_dialog.hpp"
 #include "form1_window.hpp"
@@ -39,7 +39,7 @@ bool inside(const RECT& inner, const RECT& outer)
     LONG room = box.right;
     bool wraps = false;
     bool heightCounts = true;
-    switch (control.spec->kind) {
+    switch (control.design->kind) {
     case ControlKind::Label:
         break;
     case ControlKind::Paragraph:
@@ -69,7 +69,7 @@ bool inside(const RECT& inner, const RECT& outer)
     ReleaseDC(control.hwnd, dc);
     if ((wraps || drawn.right <= room) && (!heightCounts || drawn.bottom <= box.bottom))
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << control.spec->name << " needs " << drawn.right << " x " << drawn.bottom
+    return ::testing::AssertionFailure() << control.design->name << " needs " << drawn.right << " x " << drawn.bottom
                                          << " px, its room is " << room << " x " << box.bottom << " px";
 }
 
@@ -89,7 +89,7 @@ bool inside(const RECT& inner, const RECT& outer)
     const auto [wholeLeft, wholeRight] = testing::TextInkColumns(font, std::wstring(caption.begin(), caption.end()));
     if (wholeRight > wholeLeft && drawnRight - drawnLeft >= wholeRight - wholeLeft)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << control.spec->name << " draws its caption " << drawnRight - drawnLeft
+    return ::testing::AssertionFailure() << control.design->name << " draws its caption " << drawnRight - drawnLeft
                                          << " px wide, whole it is " << wholeRight - wholeLeft << " px";
 }
 
@@ -103,28 +103,28 @@ int fontHeight(HWND control)
 // Every control inside the client area and its frame, every caption whole (measured, and for
 // frames as drawn), and fonts that grow
 // with the resolution but never past the design's size.
-void expectLaidOut(HWND top, const WindowSpec& spec, const RenderedWindow& controls, int dpi)
+void expectLaidOut(HWND top, const WindowDesign& design, const RenderedWindow& controls, int dpi)
 {
     RECT client{};
     GetClientRect(top, &client);
-    EXPECT_EQ(client.right, TwipsToPixels(spec.client.width, dpi)) << spec.name << " at " << dpi;
-    EXPECT_EQ(client.bottom, TwipsToPixels(spec.client.height, dpi)) << spec.name << " at " << dpi;
+    EXPECT_EQ(client.right, TwipsToPixels(design.client.width, dpi)) << design.name << " at " << dpi;
+    EXPECT_EQ(client.bottom, TwipsToPixels(design.client.height, dpi)) << design.name << " at " << dpi;
     for (const RenderedControl& control : controls.Controls()) {
         const RECT place = clientRectOf(control.hwnd, top);
-        EXPECT_TRUE(inside(place, client)) << control.spec->name << " at " << dpi;
-        if (!control.spec->container.empty()) {
-            const RECT frame = clientRectOf(controls.Get(control.spec->container), top);
-            EXPECT_TRUE(inside(place, frame)) << control.spec->name << " at " << dpi;
+        EXPECT_TRUE(inside(place, client)) << control.design->name << " at " << dpi;
+        if (!control.design->container.empty()) {
+            const RECT frame = clientRectOf(controls.Get(control.design->container), top);
+            EXPECT_TRUE(inside(place, frame)) << control.design->name << " at " << dpi;
         }
         EXPECT_TRUE(captionIsWhole(control, dpi)) << "at " << dpi;
-        if (control.spec->kind == ControlKind::Frame) {
+        if (control.design->kind == ControlKind::Frame) {
             EXPECT_TRUE(frameCaptionIsDrawnWhole(control)) << "at " << dpi;
         }
-        if (control.spec->kind != ControlKind::Picture && control.spec->kind != ControlKind::Line) {
+        if (control.design->kind != ControlKind::Picture && control.design->kind != ControlKind::Line) {
             const int height = fontHeight(control.hwnd);
-            const double points = control.spec->font == ControlFont::Emphasis ? EmphasisPointSize : DialogPointSize;
-            EXPECT_LE(height, std::lround(points * dpi / 72)) << control.spec->name << " at " << dpi;
-            EXPECT_GE(height, std::lround(points * 0.75 * dpi / 72)) << control.spec->name << " at " << dpi;
+            const double points = control.design->font == ControlFont::Emphasis ? EmphasisPointSize : DialogPointSize;
+            EXPECT_LE(height, std::lround(points * dpi / 72)) << control.design->name << " at " << dpi;
+            EXPECT_GE(height, std::lround(points * 0.75 * dpi / 72)) << control.design->name << " at " << dpi;
         }
     }
 }

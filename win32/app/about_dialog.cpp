@@ -5,7 +5,7 @@
 
 #include "about_dialog.hpp"
 
-#include "frm_about_spec.hpp"
+#include "frm_about_design.hpp"
 
 #include "text.hpp"
 #include "window_frame.hpp"
@@ -24,10 +24,10 @@ constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD ExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
 constexpr int FirstControlId = 100;
 
-const ControlSpec* rowWhere(bool ControlSpec::*flag)
+const ControlDesign* rowWhere(bool ControlDesign::*flag)
 {
     const auto& rows = frm_about::Window.controls;
-    const auto found = std::find_if(rows.begin(), rows.end(), [flag](const ControlSpec& row) { return row.*flag; });
+    const auto found = std::find_if(rows.begin(), rows.end(), [flag](const ControlDesign& row) { return row.*flag; });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -131,11 +131,11 @@ void AboutDialog::StartSystemInformation()
 
 const RenderedControl* AboutDialog::CommandControl(int id) const
 {
-    const ControlSpec* row = nullptr;
+    const ControlDesign* row = nullptr;
     if (id == IDOK)
-        row = rowWhere(&ControlSpec::isDefault);
+        row = rowWhere(&ControlDesign::isDefault);
     else if (id == IDCANCEL)
-        row = rowWhere(&ControlSpec::isCancel);
+        row = rowWhere(&ControlDesign::isCancel);
     else
         return controls_->FindId(id);
     return row ? controls_->Find(controls_->Get(row->name)) : nullptr;
@@ -148,7 +148,7 @@ LRESULT AboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && controls_) {
             if (const RenderedControl* control = CommandControl(LOWORD(wParam)))
-                about_.Click(control->spec->name);
+                about_.Click(control->design->name);
         }
         return 0;
     case WM_CTLCOLORSTATIC:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gdi.hpp"
-#include "window_spec.hpp"
+#include "window_design.hpp"
 
 #include <span>
 #include <string>

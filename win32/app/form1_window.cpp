@@ -1,6 +1,6 @@
 #include "form1_window.hpp"
 
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 
 #include "about_dialog.hpp"
 #include "clipboard.hpp"
@@ -74,7 +74,7 @@ Form1Window::Form1Window(HostServices services) : services_(std::move(services))
         controls_ = std::make_unique<RenderedWindow>(hwnd_, form1::Window, FirstControlId);
         requireNames(*controls_, *menu_);
         for (const RenderedControl& control : controls_->Controls()) {
-            if (control.spec->kind == ControlKind::Text)
+            if (control.design->kind == ControlKind::Text)
                 SetWindowSubclass(control.hwnd, FieldProc, 0, reinterpret_cast<DWORD_PTR>(this));
         }
         form_.Load();
@@ -102,7 +102,7 @@ void Form1Window::Show(int showCommand)
     SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
     // An option that takes the focus becomes the chosen one.
     const RenderedControl* control = controls_->Find(first);
-    if (control && control->spec->kind == ControlKind::Option)
+    if (control && control->design->kind == ControlKind::Option)
         SendMessageW(first, BM_CLICK, 0, 0);
     controls_->AttachTooltips();
 }
@@ -211,8 +211,8 @@ LRESULT Form1Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         const RenderedControl* control = controls_ ? controls_->Find(reinterpret_cast<HWND>(lParam)) : nullptr;
-        if (control && control->spec->kind == ControlKind::Option && HIWORD(wParam) == BN_CLICKED)
-            form_.Click(control->spec->name);
+        if (control && control->design->kind == ControlKind::Option && HIWORD(wParam) == BN_CLICKED)
+            form_.Click(control->design->name);
         return 0;
     }
     case WM_CTLCOLORSTATIC:
@@ -238,7 +238,7 @@ LRESULT Form1Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 // Every event of the numeric fields, in one place.
 LRESULT Form1Window::OnFieldMessage(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const std::string_view name = controls_->Find(field)->spec->name;
+    const std::string_view name = controls_->Find(field)->design->name;
     switch (message) {
     case WM_CHAR: {
         const auto typed = static_cast<char16_t>(wParam);

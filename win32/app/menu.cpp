@@ -8,12 +8,12 @@
 
 namespace velmuran::win32 {
 
-RenderedMenu::RenderedMenu(std::span<const MenuSpec> menus, int firstId)
+RenderedMenu::RenderedMenu(std::span<const MenuDesign> menus, int firstId)
     : menus_(menus), firstId_(firstId), bar_(CreateMenu())
 {
     std::map<std::string_view, HMENU> popups;
     for (std::size_t i = 0; i < menus.size(); ++i) {
-        const MenuSpec& row = menus[i];
+        const MenuDesign& row = menus[i];
         HMENU parent = bar_;
         if (!row.parent.empty()) {
             const auto found = popups.find(row.parent);

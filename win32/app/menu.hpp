@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_spec.hpp"
+#include "window_design.hpp"
 
 #include <span>
 #include <string_view>
@@ -13,7 +13,7 @@ namespace velmuran::win32 {
 // description's order; a command may stand on the bar itself.
 class RenderedMenu {
 public:
-    RenderedMenu(std::span<const MenuSpec> menus, int firstId);
+    RenderedMenu(std::span<const MenuDesign> menus, int firstId);
     ~RenderedMenu();
     RenderedMenu(const RenderedMenu&) = delete;
     RenderedMenu& operator=(const RenderedMenu&) = delete;
@@ -27,7 +27,7 @@ public:
     [[nodiscard]] int IdOf(std::string_view name) const;
 
 private:
-    std::span<const MenuSpec> menus_;
+    std::span<const MenuDesign> menus_;
     int firstId_;
     HMENU bar_;
     bool attached_ = false;

@@ -61,7 +61,7 @@ bool captionRoom(const RenderedControl& control, const RECT& box, int dpi, Capti
     LONG chrome = 0;
     LONG height = size.cy;
     bool wraps = false;
-    switch (control.spec->kind) {
+    switch (control.design->kind) {
     case ControlKind::Label:
         break;
     case ControlKind::Paragraph:
@@ -87,33 +87,33 @@ bool captionRoom(const RenderedControl& control, const RECT& box, int dpi, Capti
     std::wstring text = textOf(control.hwnd);
     if (text.empty())
         return false;
-    caption = CaptionRoom{std::move(text), control.spec->font, {size.cx - chrome, height}, wraps};
+    caption = CaptionRoom{std::move(text), control.design->font, {size.cx - chrome, height}, wraps};
     return true;
 }
 
 // The name a screen reader gives a text field: its own, or its label's caption.
-std::u16string_view fieldName(const WindowSpec& window, const ControlSpec& field)
+std::u16string_view fieldName(const WindowDesign& window, const ControlDesign& field)
 {
     if (!field.accessibleName.empty())
         return field.accessibleName;
     const auto label = std::find_if(window.controls.begin(), window.controls.end(),
-                                    [&](const ControlSpec& row) { return row.buddy == field.name; });
+                                    [&](const ControlDesign& row) { return row.buddy == field.name; });
     return label == window.controls.end() ? std::u16string_view{} : label->caption;
 }
 
 } // namespace
 
-RenderedWindow::RenderedWindow(HWND top, const WindowSpec& window, int firstId)
+RenderedWindow::RenderedWindow(HWND top, const WindowDesign& window, int firstId)
     : top_(top), window_(window), placedDpi_(static_cast<int>(GetDpiForWindow(top)))
 {
     // Z order is tab order: the tab stops first, in their order, then everything else.
-    std::vector<const ControlSpec*> order = TabOrder(window);
-    for (const ControlSpec& row : window.controls) {
+    std::vector<const ControlDesign*> order = TabOrder(window);
+    for (const ControlDesign& row : window.controls) {
         if (row.tabIndex < 0)
             order.push_back(&row);
     }
-    const ControlSpec* previous = nullptr;
-    for (const ControlSpec* row : order) {
+    const ControlDesign* previous = nullptr;
+    for (const ControlDesign* row : order) {
         // Options that follow each other in one frame form one group; everything else is a
         // group of its own, so the arrow keys stay among the options.
         const bool continuesGroup = previous && previous->kind == ControlKind::Option
@@ -128,14 +128,14 @@ RenderedWindow::~RenderedWindow()
     // The controls go with the top window, maybe after this; the tooltips window is owned, not a
     // child.
     for (const RenderedControl& control : controls_) {
-        if (control.spec->kind == ControlKind::Frame)
+        if (control.design->kind == ControlKind::Frame)
             RemoveWindowSubclass(control.hwnd, FrameProc, 0);
     }
     if (tooltips_)
         DestroyWindow(tooltips_);
 }
 
-void RenderedWindow::Create(const ControlSpec& row, int id, bool startsGroup)
+void RenderedWindow::Create(const ControlDesign& row, int id, bool startsGroup)
 {
     const wchar_t* windowClass = WC_STATICW;
     DWORD style = WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0);
@@ -203,7 +203,7 @@ void RenderedWindow::AttachTooltips()
     if (tooltips_)
         return;
     for (const RenderedControl& control : controls_) {
-        if (control.spec->tooltip.empty())
+        if (control.design->tooltip.empty())
             continue;
         if (!tooltips_) {
             tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
@@ -212,7 +212,7 @@ void RenderedWindow::AttachTooltips()
             if (!tooltips_)
                 return;
         }
-        std::wstring copy = Wide(control.spec->tooltip); // the tooltip keeps its own copy
+        std::wstring copy = Wide(control.design->tooltip); // the tooltip keeps its own copy
         TTTOOLINFOW tool{};
         tool.cbSize = TTTOOLINFOW_V2_SIZE; // understood by every common controls version
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -223,7 +223,7 @@ void RenderedWindow::AttachTooltips()
     }
 }
 
-RECT RenderedWindow::PixelRect(const ControlSpec& row, int dpi) const
+RECT RenderedWindow::PixelRect(const ControlDesign& row, int dpi) const
 {
     int left = row.place.left;
     int top = row.place.top;
@@ -231,7 +231,7 @@ RECT RenderedWindow::PixelRect(const ControlSpec& row, int dpi) const
     // its frame's offset; each edge is rounded on its own so that what lies inside its frame
     // in twips stays inside in pixels.
     if (!row.container.empty()) {
-        const ControlSpec& frame = ControlNamed(window_, row.container);
+        const ControlDesign& frame = ControlNamed(window_, row.container);
         left += frame.place.left;
         top += frame.place.top;
     }
@@ -253,7 +253,7 @@ void RenderedWindow::Layout(int dpi)
     dpi_ = dpi;
     std::vector<CaptionRoom> captions;
     for (const RenderedControl& control : controls_) {
-        const RECT box = PixelRect(*control.spec, dpi);
+        const RECT box = PixelRect(*control.design, dpi);
         if (dpi != placedDpi_) {
             SetWindowPos(control.hwnd, nullptr, box.left, box.top, box.right - box.left, box.bottom - box.top,
                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
@@ -266,7 +266,7 @@ void RenderedWindow::Layout(int dpi)
     UniqueFont dialog = CreateControlFont(ControlFont::Dialog, pointSize_, dpi);
     UniqueFont emphasis = CreateControlFont(ControlFont::Emphasis, pointSize_, dpi);
     for (const RenderedControl& control : controls_) {
-        const HFONT font = control.spec->font == ControlFont::Emphasis ? emphasis.get() : dialog.get();
+        const HFONT font = control.design->font == ControlFont::Emphasis ? emphasis.get() : dialog.get();
         // Not redrawn one by one: the whole window is, once, below.
         SendMessageW(control.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
@@ -275,7 +275,7 @@ void RenderedWindow::Layout(int dpi)
         std::vector<HWND> frames;
         std::vector<std::wstring> texts;
         for (const RenderedControl& control : controls_) {
-            if (control.spec->kind == ControlKind::Frame && control.spec->font == kind) {
+            if (control.design->kind == ControlKind::Frame && control.design->font == kind) {
                 frames.push_back(control.hwnd);
                 texts.push_back(textOf(control.hwnd));
             }
@@ -293,7 +293,7 @@ void RenderedWindow::Layout(int dpi)
     emphasisFont_ = std::move(emphasis);
 
     const auto picture = std::find_if(controls_.begin(), controls_.end(),
-                                      [](const RenderedControl& c) { return c.spec->kind == ControlKind::Picture; });
+                                      [](const RenderedControl& c) { return c.design->kind == ControlKind::Picture; });
     if (picture != controls_.end()) {
         UniqueIcon icon = LoadAppIcon(GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
         SendMessageW(picture->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
@@ -337,7 +337,7 @@ int RenderedWindow::CaptionOverrunOf(HWND frame) const
 HWND RenderedWindow::Get(std::string_view name) const
 {
     const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [name](const RenderedControl& c) { return c.spec->name == name; });
+                                    [name](const RenderedControl& c) { return c.design->name == name; });
     if (found == controls_.end())
         throw std::logic_error("window " + std::string(window_.name) + " has no control " + std::string(name));
     return found->hwnd;

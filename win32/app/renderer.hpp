@@ -2,7 +2,7 @@
 
 #include "app_icon.hpp"
 #include "gdi.hpp"
-#include "window_spec.hpp"
+#include "window_design.hpp"
 
 #include <span>
 #include <string_view>
@@ -15,7 +15,7 @@ namespace velmuran::win32 {
 
 // A control the renderer made from a row of the description.
 struct RenderedControl {
-    const ControlSpec* spec;
+    const ControlDesign* design;
     HWND hwnd;
     int id;
 };
@@ -26,7 +26,7 @@ struct RenderedControl {
 class RenderedWindow {
 public:
     // Control ids count up from firstId in the description's order.
-    RenderedWindow(HWND top, const WindowSpec& window, int firstId);
+    RenderedWindow(HWND top, const WindowDesign& window, int firstId);
     ~RenderedWindow();
     RenderedWindow(const RenderedWindow&) = delete;
     RenderedWindow& operator=(const RenderedWindow&) = delete;
@@ -55,15 +55,15 @@ public:
     [[nodiscard]] int Dpi() const { return dpi_; }
 
 private:
-    void Create(const ControlSpec& row, int id, bool startsGroup);
+    void Create(const ControlDesign& row, int id, bool startsGroup);
     static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self);
     // How far a group box's caption reaches past its measured width at the current fonts; 0 for
     // boxes that draw it whole themselves and for every other control.
     [[nodiscard]] int CaptionOverrunOf(HWND frame) const;
-    [[nodiscard]] RECT PixelRect(const ControlSpec& row, int dpi) const;
+    [[nodiscard]] RECT PixelRect(const ControlDesign& row, int dpi) const;
 
     HWND top_;
-    const WindowSpec& window_;
+    const WindowDesign& window_;
     std::vector<RenderedControl> controls_; // in tab order, then the rest
     HWND tooltips_ = nullptr;
     std::vector<std::pair<HWND, UniqueBrush>> lineBrushes_;

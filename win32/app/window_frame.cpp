@@ -28,16 +28,16 @@ void RegisterDialogClass(const wchar_t* className, WNDPROC procedure, bool appIc
     RegisterClassExW(&windowClass);
 }
 
-SIZE FrameSizeFor(const WindowSpec& spec, DWORD style, DWORD exStyle, bool hasMenu, int dpi)
+SIZE FrameSizeFor(const WindowDesign& design, DWORD style, DWORD exStyle, bool hasMenu, int dpi)
 {
-    RECT frame{0, 0, TwipsToPixels(spec.client.width, dpi), TwipsToPixels(spec.client.height, dpi)};
+    RECT frame{0, 0, TwipsToPixels(design.client.width, dpi), TwipsToPixels(design.client.height, dpi)};
     AdjustWindowRectExForDpi(&frame, style, hasMenu, exStyle, static_cast<UINT>(dpi));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void SizeToClient(HWND window, const WindowSpec& spec, int dpi, const RECT* suggested)
+void SizeToClient(HWND window, const WindowDesign& design, int dpi, const RECT* suggested)
 {
-    const SIZE client{TwipsToPixels(spec.client.width, dpi), TwipsToPixels(spec.client.height, dpi)};
+    const SIZE client{TwipsToPixels(design.client.width, dpi), TwipsToPixels(design.client.height, dpi)};
     constexpr UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
     RECT actual{};
     GetClientRect(window, &actual);
@@ -49,7 +49,7 @@ void SizeToClient(HWND window, const WindowSpec& spec, int dpi, const RECT* sugg
         // Not for a window made at its size already: every move of a window costs time.
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
         const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-        const SIZE frame = FrameSizeFor(spec, style, exStyle, GetMenu(window) != nullptr, dpi);
+        const SIZE frame = FrameSizeFor(design, style, exStyle, GetMenu(window) != nullptr, dpi);
         SetWindowPos(window, nullptr, 0, 0, frame.cx, frame.cy, flags | SWP_NOMOVE);
         GetClientRect(window, &actual);
     }

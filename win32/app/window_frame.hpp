@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_spec.hpp"
+#include "window_design.hpp"
 
 #include <windows.h>
 
@@ -38,11 +38,11 @@ LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 void RegisterDialogClass(const wchar_t* className, WNDPROC procedure, bool appIcon = false);
 
 // The outer size of a window whose client area is the description's at a resolution.
-SIZE FrameSizeFor(const WindowSpec& spec, DWORD style, DWORD exStyle, bool hasMenu, int dpi);
+SIZE FrameSizeFor(const WindowDesign& design, DWORD style, DWORD exStyle, bool hasMenu, int dpi);
 
 // Sizes a window so that its client area is the description's at a resolution, keeping its
 // top-left corner, or taking the suggested rectangle (WM_DPICHANGED) first.
-void SizeToClient(HWND window, const WindowSpec& spec, int dpi, const RECT* suggested = nullptr);
+void SizeToClient(HWND window, const WindowDesign& design, int dpi, const RECT* suggested = nullptr);
 
 // Where a window of a size, frame included, stands centred over a rectangle of the screen, kept
 // inside an area.

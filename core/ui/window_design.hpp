@@ -51,7 +51,7 @@ struct Colour {
 };
 
 // One row per control: everything about a control that does not change at run time.
-struct ControlSpec {
+struct ControlDesign {
     std::string_view name;      // object name; array elements carry their index: "Check1(0)"
     ControlKind kind;
     std::string_view container; // name of a frame; empty for the window's client area
@@ -72,7 +72,7 @@ enum class MenuKind { Menu, Command, Separator };
 
 // One row per menu bar entry or menu item; an item's parent is the name of its menu. A command
 // may stand on the menu bar itself.
-struct MenuSpec {
+struct MenuDesign {
     std::string_view name;
     MenuKind kind;
     std::string_view parent; // empty: on the menu bar
@@ -84,22 +84,22 @@ enum class WindowFrame {
     Dialog,  // fixed, only a close box, modal, not in the task bar
 };
 
-struct WindowSpec {
+struct WindowDesign {
     std::string_view name;
     std::u16string_view caption; // the caption it is shown with
     WindowFrame frame;
     TwipsSize client;
-    std::span<const ControlSpec> controls;
-    std::span<const MenuSpec> menus;
+    std::span<const ControlDesign> controls;
+    std::span<const MenuDesign> menus;
 };
 
 // The row of a control, or nullptr.
-const ControlSpec* FindControl(const WindowSpec& window, std::string_view name);
+const ControlDesign* FindControl(const WindowDesign& window, std::string_view name);
 // The row of a control; a name the window lacks is a programming error and throws.
-const ControlSpec& ControlNamed(const WindowSpec& window, std::string_view name);
+const ControlDesign& ControlNamed(const WindowDesign& window, std::string_view name);
 
 // The controls that take part in the tab order, sorted by it.
-std::vector<const ControlSpec*> TabOrder(const WindowSpec& window);
+std::vector<const ControlDesign*> TabOrder(const WindowDesign& window);
 
 // Twips to pixels at a resolution in dots per inch, rounded to the nearest pixel.
 constexpr int TwipsToPixels(int twips, int dpi)

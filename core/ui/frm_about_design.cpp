@@ -1,4 +1,4 @@
-#include "frm_about_spec.hpp"
+#include "frm_about_design.hpp"
 
 #include "app_info.hpp"
 
@@ -7,30 +7,30 @@
 namespace velmuran::frm_about {
 namespace {
 
-constexpr ControlSpec button(std::string_view name, std::u16string_view caption, TwipsRect place, int tab,
+constexpr ControlDesign button(std::string_view name, std::u16string_view caption, TwipsRect place, int tab,
                              bool isDefaultAndCancel)
 {
-    ControlSpec spec{name, ControlKind::Button, {}, caption, place, tab};
-    spec.isDefault = isDefaultAndCancel;
-    spec.isCancel = isDefaultAndCancel;
-    return spec;
+    ControlDesign design{name, ControlKind::Button, {}, caption, place, tab};
+    design.isDefault = isDefaultAndCancel;
+    design.isCancel = isDefaultAndCancel;
+    return design;
 }
 
-constexpr ControlSpec line(std::string_view name, TwipsRect place, Colour colour)
+constexpr ControlDesign line(std::string_view name, TwipsRect place, Colour colour)
 {
-    ControlSpec spec{name, ControlKind::Line, {}, {}, place, -1};
-    spec.colour = colour;
-    return spec;
+    ControlDesign design{name, ControlKind::Line, {}, {}, place, -1};
+    design.colour = colour;
+    return design;
 }
 
-constexpr ControlSpec text(std::string_view name, ControlKind kind, std::u16string_view caption, TwipsRect place,
+constexpr ControlDesign text(std::string_view name, ControlKind kind, std::u16string_view caption, TwipsRect place,
                            ControlFont font = ControlFont::Dialog)
 {
     return {name, kind, {}, caption, place, -1, {}, font};
 }
 
 // Grey above white: an etched line between the notices and the disclaimer.
-constexpr std::array<ControlSpec, 10> Controls{{
+constexpr std::array<ControlDesign, 10> Controls{{
     button(cmdOK, u"&OK", {4245, 2625, 1260, 345}, 0, true),
     button(cmdSysInfo, u"&System-Info...", {4260, 3075, 1245, 345}, 1, false),
     text(picIcon, ControlKind::Picture, {}, {240, 240, 540, 540}),
@@ -50,6 +50,6 @@ constexpr std::array<ControlSpec, 10> Controls{{
 } // namespace
 
 // The caption is set when the dialog loads.
-const WindowSpec Window{"frmAbout", u"", WindowFrame::Dialog, {5730, 3555}, Controls, {}};
+const WindowDesign Window{"frmAbout", u"", WindowFrame::Dialog, {5730, 3555}, Controls, {}};
 
 } // namespace velmuran::frm_about

@@ -1,4 +1,4 @@
-#include "form1_spec.hpp"
+#include "form1_design.hpp"
 
 #include "app_info.hpp"
 
@@ -9,26 +9,26 @@
 namespace velmuran::form1 {
 namespace {
 
-constexpr ControlSpec frame(std::string_view name, std::u16string_view caption, TwipsRect place, int tab)
+constexpr ControlDesign frame(std::string_view name, std::u16string_view caption, TwipsRect place, int tab)
 {
     return {name, ControlKind::Frame, {}, caption, place, tab};
 }
 
 // A drink's check box takes its caption and tooltip from the drink table the estimate uses.
-constexpr ControlSpec drink(int row, TwipsRect place, int tab)
+constexpr ControlDesign drink(int row, TwipsRect place, int tab)
 {
     const DrinkRow& drink = DrinkRows[static_cast<std::size_t>(row)];
     return {Check1[row], ControlKind::Check, "Frame2", drink.caption, place, tab, drink.tooltip};
 }
 
 // A numeric field takes its start text, length limit and tooltip from its rule.
-constexpr ControlSpec field(std::string_view name, FieldKind kind, std::string_view container, TwipsRect place,
+constexpr ControlDesign field(std::string_view name, FieldKind kind, std::string_view container, TwipsRect place,
                             int tab, std::u16string_view accessibleName, ControlFont font = ControlFont::Dialog)
 {
     const FieldRule& rule = RuleFor(kind);
-    ControlSpec spec{name, ControlKind::Text, container, rule.startText, place, tab, rule.tooltip, font, accessibleName};
-    spec.maxLength = rule.maxLength;
-    return spec;
+    ControlDesign design{name, ControlKind::Text, container, rule.startText, place, tab, rule.tooltip, font, accessibleName};
+    design.maxLength = rule.maxLength;
+    return design;
 }
 
 // A drink's amount field is read out with the drink's name: "Bier, Menge in ml".
@@ -42,15 +42,15 @@ const std::array<std::u16string, DrinkCount> VolumeNames = [] {
 constexpr std::u16string_view OwnStrengthCaption = u"Volumenprozent";
 constexpr std::u16string_view OwnVolumeCaption = u"Getränkemenge in ml";
 
-constexpr ControlSpec label(std::string_view name, std::u16string_view caption, TwipsRect place, int tab,
+constexpr ControlDesign label(std::string_view name, std::u16string_view caption, TwipsRect place, int tab,
                             std::string_view buddy)
 {
-    ControlSpec spec{name, ControlKind::Label, "Frame4", caption, place, tab};
-    spec.buddy = buddy;
-    return spec;
+    ControlDesign design{name, ControlKind::Label, "Frame4", caption, place, tab};
+    design.buddy = buddy;
+    return design;
 }
 
-const std::array<ControlSpec, 21> Controls{{
+const std::array<ControlDesign, 21> Controls{{
     frame("Frame1", u"Geschlecht", {4200, 1680, 1815, 1095}, 0),
     {Option1[0], ControlKind::Option, "Frame1", u"männlich", {240, 360, 1095, 255}, 1},
     {Option1[1], ControlKind::Option, "Frame1", u"weiblich", {240, 720, 1095, 255}, 2},
@@ -74,7 +74,7 @@ const std::array<ControlSpec, 21> Controls{{
     field(Text4, FieldKind::OwnVolume, "Frame4", {1800, 840, 1575, 285}, 20, OwnVolumeCaption),
 }};
 
-constexpr std::array<MenuSpec, 7> Menus{{
+constexpr std::array<MenuDesign, 7> Menus{{
     {mn_datei, MenuKind::Menu, {}, u"&Datei"},
     {mn_ende, MenuKind::Command, mn_datei, u"&Ende"},
     {mn_berechnen, MenuKind::Command, {}, u"&Berechnen"},
@@ -86,7 +86,7 @@ constexpr std::array<MenuSpec, 7> Menus{{
 
 } // namespace
 
-const WindowSpec Window{"Form1", AppTitle, WindowFrame::Sizable, {8205, 3090}, Controls, Menus};
+const WindowDesign Window{"Form1", AppTitle, WindowFrame::Sizable, {8205, 3090}, Controls, Menus};
 
 std::optional<FieldKind> FieldKindOf(std::string_view control)
 {

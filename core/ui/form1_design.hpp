@@ -2,7 +2,7 @@
 
 #include "estimate.hpp"
 #include "field_rules.hpp"
-#include "window_spec.hpp"
+#include "window_design.hpp"
 
 #include <array>
 #include <optional>
@@ -28,7 +28,7 @@ inline constexpr std::string_view mn_leer = "mn_leer";
 inline constexpr std::string_view mn_info = "mn_info";
 
 // The description of the window, tab order in the last column of each control's row.
-extern const WindowSpec Window;
+extern const WindowDesign Window;
 
 // Which kind of numeric field a control is, or nothing for every other control.
 std::optional<FieldKind> FieldKindOf(std::string_view control);

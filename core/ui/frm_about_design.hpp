@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_spec.hpp"
+#include "window_design.hpp"
 
 #include <string_view>
 
@@ -19,6 +19,6 @@ inline constexpr std::u16string_view CaptionSuffix = u"-Info";
 // Followed by a blank and the version: "Version 1.0.4".
 inline constexpr std::u16string_view VersionWord = u"Version";
 
-extern const WindowSpec Window;
+extern const WindowDesign Window;
 
 } // namespace velmuran::frm_about
