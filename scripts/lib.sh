@@ -22,7 +22,8 @@ ensure_packages() {
 }
 
 # What building and running the program needs on Debian 12.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2
+    libfast-float-dev libfmt-dev)
 # What the main test run needs on top of that.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth dbus-daemon)
 

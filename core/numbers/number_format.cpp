@@ -1,12 +1,14 @@
 #include "number_format.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -33,7 +35,7 @@ std::u16string widen(std::string_view ascii)
 // Rounds |value| × 10^decimals to an integer when that is safe without exact decimal arithmetic:
 // below 2^31 the product is off by at most 2^-22, so a fraction clearly away from one half
 // rounds the way the exact value does. Near a tie, for large values, NaN and infinity this
-// gives nothing, and to_chars works out the correctly rounded digits.
+// gives nothing, and fmt works out the correctly rounded digits.
 std::optional<std::uint64_t> roundedScaled(double magnitude, std::size_t decimals)
 {
     constexpr std::array<double, 9> Scales{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
@@ -76,6 +78,34 @@ std::u16string fixedFromScaled(std::uint64_t scaled, bool negative, std::size_t 
     return result;
 }
 
+// "1.25e-07" as "0.000000125", "-4e+06" as "-4000000"; a text without an exponent as it is.
+std::string positional(std::string_view text)
+{
+    const auto marker = text.find('e');
+    if (marker == std::string_view::npos)
+        return std::string(text);
+    int exponent = 0;
+    std::from_chars(text.data() + marker + (text[marker + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    std::string_view mantissa = text.substr(0, marker);
+    std::string result;
+    if (mantissa.front() == '-') {
+        result += '-';
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    std::copy_if(mantissa.begin(), mantissa.end(), std::back_inserter(digits), [](char c) { return c != '.'; });
+    // The mantissa has one digit before its point: that many digits stand before the new one.
+    const long integerDigits = exponent + 1L;
+    const auto count = static_cast<long>(digits.size());
+    if (integerDigits <= 0)
+        result.append("0.").append(static_cast<std::size_t>(-integerDigits), '0').append(digits);
+    else if (integerDigits >= count)
+        result.append(digits).append(static_cast<std::size_t>(integerDigits - count), '0');
+    else
+        result.append(digits, 0, static_cast<std::size_t>(integerDigits)).append(".").append(digits, static_cast<std::size_t>(integerDigits));
+    return result;
+}
+
 } // namespace
 
 std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16string_view decimalSeparator)
@@ -84,17 +114,11 @@ std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16s
     if (const auto scaled = roundedScaled(std::fabs(value), static_cast<std::size_t>(decimals)))
         return fixedFromScaled(*scaled, std::signbit(value), static_cast<std::size_t>(decimals), decimalSeparator);
 
-    // Fixed notation of DBL_MAX has 309 integer digits. The usual patterns fit on the stack.
-    constexpr std::size_t IntegerRoom = 330;
-    std::array<char, IntegerRoom + 16> stackBuffer; // to_chars writes what is read
-    std::string heapBuffer;
-    std::span<char> buffer(stackBuffer);
-    if (static_cast<std::size_t>(decimals) > stackBuffer.size() - IntegerRoom) {
-        heapBuffer.resize(IntegerRoom + static_cast<std::size_t>(decimals));
-        buffer = heapBuffer;
-    }
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    // The exactly rounded digits of the binary value. The buffer's own room covers the usual
+    // patterns without touching the heap.
+    fmt::memory_buffer buffer;
+    fmt::format_to(std::back_inserter(buffer), "{:.{}f}", value, decimals);
+    const std::string_view text(buffer.data(), buffer.size());
 
     // -0.004 rounds to "-0.00": a sign on zero means nothing to a reader, so drop it.
     const bool negativeZero = !text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos;
@@ -113,10 +137,15 @@ std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16s
 std::u16string FormatNumber(double value)
 {
     // Plain digits even where an exponent would be shorter: a registry number of 4000000 must
-    // read "4000000", not "4e+06". The smallest subnormal needs about 330 characters this way.
-    std::array<char, 400> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return widen(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
+    // read "4000000", not "4e+06". From 2^53 on every double is an integer: its exact digits.
+    constexpr double ExactIntegers = 0x1p53;
+    if (std::fabs(value) >= ExactIntegers)
+        return widen(fmt::format("{:.0f}", value));
+    // Below that, the shortest digits that read back as the same value, which fmt writes with
+    // an exponent under 1e-4; the point is moved to where it belongs.
+    fmt::memory_buffer buffer;
+    fmt::format_to(std::back_inserter(buffer), "{}", value);
+    return widen(positional(std::string_view(buffer.data(), buffer.size())));
 }
 
 } // namespace velmuran

@@ -1,9 +1,11 @@
 #include "number_reading.hpp"
 
+#include <fast_float/fast_float.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -60,41 +62,29 @@ double readPrefixedInteger(Cursor& cursor, int base)
     return value;
 }
 
-// from_chars leaves the value alone on a range error; decide between 0 and infinity from the
-// decimal order of magnitude of the text it was given.
-double outOfRangeValue(const std::string& mantissa, long long exponent)
-{
+// The mantissa's significant digits and its decimal order: mantissa = 0.digits × 10^order.
+// "0012.50" gives "1250" and 2, "0.005" gives "5" and -2; a mantissa of zeros gives no digits.
+struct Significand {
+    std::string digits;
     long long order = 0;
-    const auto point = mantissa.find('.');
-    const auto intPart = mantissa.substr(0, point);
-    const auto firstNonZero = intPart.find_first_not_of('0');
-    if (firstNonZero != std::string::npos) {
-        order = static_cast<long long>(intPart.size() - firstNonZero);
-    } else if (point != std::string::npos) {
-        const auto frac = mantissa.substr(point + 1);
-        const auto lead = frac.find_first_not_of('0');
-        if (lead == std::string::npos)
-            return 0.0;
-        order = -static_cast<long long>(lead);
-    } else {
-        return 0.0;
-    }
-    // exponent may be anything a long long holds; order is bounded by the text's length, so
-    // negating it cannot overflow where adding the two could.
-    return exponent > -order ? std::numeric_limits<double>::infinity() : 0.0;
-}
+};
 
-// The digits and the period of a decimal as plain text, for from_chars.
-std::string mantissaText(Cursor cursor)
+Significand significandOf(Cursor cursor)
 {
-    std::string mantissa;
+    Significand s;
     bool sawPoint = false;
     for (char16_t c = cursor.peek(); isDigit(c) || (c == u'.' && !sawPoint); c = cursor.peek()) {
-        sawPoint = sawPoint || c == u'.';
-        mantissa += static_cast<char>(c);
+        if (c == u'.') {
+            sawPoint = true;
+        } else if (!s.digits.empty() || c != u'0') {
+            s.digits += static_cast<char>(c);
+            s.order += sawPoint ? 0 : 1;
+        } else if (sawPoint) {
+            --s.order;
+        }
         cursor.advance();
     }
-    return mantissa;
+    return s;
 }
 
 // A field usually holds a few digits and no exponent. Such a decimal is an integer below 2^53
@@ -159,23 +149,34 @@ double readDecimal(Cursor& cursor)
         return negative ? -value : value;
     }
 
-    const std::string mantissa = mantissaText(mantissaStart);
-    std::string text = mantissa;
+    // The exponent may be anything a long long holds, and more. Beyond this bound no text is long
+    // enough for its mantissa to bring the value back into range, and adding the mantissa's
+    // order below cannot overflow.
+    constexpr long long ExponentBound = std::numeric_limits<long long>::max() / 4;
     long long exponent = 0;
     if (!exponentDigits.empty()) {
-        text += exponentNegative ? "e-" : "e";
-        text += exponentDigits;
         const auto [ptr, ec] = std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), exponent);
-        if (ec == std::errc::result_out_of_range)
-            exponent = std::numeric_limits<long long>::max() / 2;
+        if (ec == std::errc::result_out_of_range || exponent > ExponentBound)
+            exponent = ExponentBound;
         if (exponentNegative)
             exponent = -exponent;
     }
 
+    // Written as 0.digits × 10^scale, with the scale held to where every double is reached and
+    // far beyond (10^-400 and 10^400 are zero and infinity already): fast_float then sees only
+    // exponents it takes as they are, and rounds correctly, to zero or infinity as well.
+    const Significand significand = significandOf(mantissaStart);
+    if (significand.digits.empty())
+        return negative ? -0.0 : 0.0;
+    constexpr long long ScaleBound = 400;
+    const long long scale = std::clamp(exponent + significand.order, -ScaleBound, ScaleBound);
+    std::string text = "." + significand.digits + "e";
+    std::array<char, 8> scaleText{};
+    const auto scaleEnd = std::to_chars(scaleText.data(), scaleText.data() + scaleText.size(), scale).ptr;
+    text.append(scaleText.data(), scaleEnd);
+
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec == std::errc::result_out_of_range)
-        value = outOfRangeValue(mantissa, exponent);
+    fast_float::from_chars(text.data(), text.data() + text.size(), value);
     return negative ? -value : value;
 }
 

@@ -1,6 +1,7 @@
 // FormatNumber with a fixed pattern over any double and 0 to 12 decimals: the digits are the
 // correctly rounded ones that std::to_chars gives, with the separator in place of the period and
-// no sign on a zero. Without a pattern: plain digits that read back as the same value.
+// no sign on a zero. Without a pattern: the plain digits std::to_chars gives in fixed notation,
+// which read back as the same value.
 #include "fuzz_support.hpp"
 #include "number_format.hpp"
 
@@ -48,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double back = 0;
         std::from_chars(narrow.data(), narrow.data() + narrow.size(), back);
         Require(back == value, "the text without a pattern reads back as the same value", plain);
+        std::string fixed(400, '\0');
+        const auto [end, ec] = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed);
+        fixed.resize(static_cast<std::size_t>(end - fixed.data()));
+        Require(narrow == fixed, "the text without a pattern is to_chars' fixed notation", plain);
     }
     return 0;
 }

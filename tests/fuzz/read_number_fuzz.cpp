@@ -22,21 +22,29 @@ bool isAnyDigit(char16_t c) { return isDecimalDigit(c) || (c >= u'a' && c <= u'f
 // Same value, and the same sign on zero.
 bool same(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }
 
-// A plain decimal such as "-12.50" or ".5": the C library's strtod must read it the same way.
-bool isPlainDecimal(const std::u16string& text)
+// A plain decimal such as "-12.50" or ".5", or one with an exponent such as "1.5e-320": the C
+// library's strtod must read it the same way, subnormals, zero and infinity at the range's ends
+// included. (A "D" exponent is ours alone; strtod stops at it.)
+bool isStrtodDecimal(const std::u16string& text)
 {
     std::size_t i = text.empty() || (text[0] != u'+' && text[0] != u'-') ? 0 : 1;
     bool digit = false;
     bool point = false;
-    for (; i < text.size(); ++i) {
-        if (isDecimalDigit(text[i]))
-            digit = true;
-        else if (text[i] == u'.' && !point)
-            point = true;
-        else
+    for (; i < text.size() && (isDecimalDigit(text[i]) || (text[i] == u'.' && !point)); ++i) {
+        digit = digit || text[i] != u'.';
+        point = point || text[i] == u'.';
+    }
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        const std::size_t exponentStart = i;
+        while (i < text.size() && isDecimalDigit(text[i]))
+            ++i;
+        if (i == exponentStart)
             return false;
     }
-    return digit;
+    return digit && i == text.size();
 }
 
 } // namespace
@@ -77,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(same(ReadNumber(u"+" + text), value), "a plus in front changes nothing", text);
     }
 
-    if (text.size() <= 64 && isPlainDecimal(text)) {
+    if (text.size() <= 400 && isStrtodDecimal(text)) {
         const std::string ascii(text.begin(), text.end());
         const double reference = std::strtod(ascii.c_str(), nullptr);
-        Require(same(value, reference), "a plain decimal reads like strtod", text);
+        Require(same(value, reference), "a decimal reads like strtod", text);
     }
     return 0;
 }

@@ -88,5 +88,25 @@ TEST(FormatNumber, WithoutPatternWritesShortestPlainNumber)
     EXPECT_EQ(tiny.back(), u'5');
 }
 
+// Small values, which a shortest formatter would write with an exponent, and integers from 2^53
+// on, which are written with all their exact digits rather than shortest digits padded.
+TEST(FormatNumber, WithoutPatternWritesPlainDigitsAtBothEnds)
+{
+    struct Case {
+        double value;
+        std::u16string expected;
+    };
+    for (const auto& c : {Case{1e-5, u"0.00001"}, Case{1.25e-7, u"0.000000125"}, Case{-3.5e-6, u"-0.0000035"},
+                          Case{0.00012345, u"0.00012345"}, Case{-0.0, u"-0"}, Case{9007199254740991.0, u"9007199254740991"},
+                          Case{9007199254740992.0, u"9007199254740992"}, Case{-9007199254740994.0, u"-9007199254740994"},
+                          Case{18446744073709551616.0, u"18446744073709551616"},
+                          Case{1e23, u"99999999999999991611392"}, Case{123456789012345678.0, u"123456789012345680"},
+                          Case{1234.5678e-10, u"0.00000012345678"}})
+        EXPECT_EQ(FormatNumber(c.value), c.expected) << c.value;
+    const std::u16string largest = FormatNumber(std::numeric_limits<double>::max());
+    EXPECT_EQ(largest.size(), 309U);
+    EXPECT_EQ(largest.substr(0, 17), u"17976931348623157");
+}
+
 } // namespace
 } // namespace velmuran

@@ -106,6 +106,40 @@ TEST(ReadNumber, RoundsLikeACorrectlyRoundedParser)
     EXPECT_TRUE(std::signbit(ReadNumber(u"-0")));
 }
 
+// Near the ends of the double range the result is the correctly rounded one: subnormals stay
+// subnormal, half the smallest one and less is zero, just past the largest double is infinity.
+TEST(ReadNumber, RoundsCorrectlyAtTheEndsOfTheRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const double huge = std::numeric_limits<double>::max();
+    struct Case {
+        std::u16string text;
+        double expected;
+    };
+    for (const auto& c : {Case{u"4.9e-324", tiny}, Case{u"2.4703282292062328e-324", tiny},
+                          Case{u"2.4703282292062327e-324", 0}, Case{u"-4.9e-324", -tiny},
+                          Case{u"1e-320", 9.9998886718268301e-321}, Case{u"2.2250738585072011e-308", 2.2250738585072009e-308},
+                          Case{u"0.0000001d-313", 9.9998886718268301e-321}, Case{u"1.7976931348623158e308", huge},
+                          Case{u"1.7976931348623159e308", inf}, Case{u"-1.7976931348623159E308", -inf}})
+        EXPECT_EQ(ReadNumber(c.text), c.expected) << std::string(c.text.begin(), c.text.end());
+}
+
+// A mantissa far longer than any double needs, and an exponent that brings it back into range.
+TEST(ReadNumber, LongMantissaMeetsItsExponent)
+{
+    const std::u16string zeros(400, u'0');
+    EXPECT_EQ(ReadNumber(u"0." + zeros + u"25e402"), 25);
+    EXPECT_EQ(ReadNumber(u"1" + zeros + u"e-400"), 1);
+    EXPECT_EQ(ReadNumber(u"-" + zeros + u"1.5e-1"), -0.15);
+    EXPECT_EQ(ReadNumber(u"000.000123e3"), 0.123);
+    EXPECT_EQ(ReadNumber(u"0.1" + std::u16string(30, u'0') + u"1e1"), 1.0000000000000000000000000000001);
+    // 2^53 + 1 followed by zeros and divided back: the lost digit still decides the rounding.
+    EXPECT_EQ(ReadNumber(u"90071992547409930000e-4"), 9007199254740992.0);
+    EXPECT_EQ(ReadNumber(u"90071992547409930001e-4"), 9007199254740994.0);
+    EXPECT_TRUE(std::signbit(ReadNumber(u"-0.000e5")));
+}
+
 TEST(ReadNumber, StopsAtTheEndOfTheView)
 {
     // The view ends before the '9': nothing beyond it may be read.
