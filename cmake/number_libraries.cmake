@@ -13,7 +13,9 @@ file(COPY ${VELMURAN_FAST_FLOAT_INCLUDE_DIR}/fast_float ${VELMURAN_FMT_INCLUDE_D
 add_library(velmuran_fast_float INTERFACE)
 target_include_directories(velmuran_fast_float SYSTEM INTERFACE ${velmuran_header_copy})
 
-# Header-only, so there is nothing to link and em++ and MinGW take it as it is.
+# Header-only, so there is nothing to link and em++ and MinGW take it as it is. Without a
+# thousands separator from std::locale: the figures never ask for one, and <locale> would bring
+# all of libc++'s facets into the web module.
 add_library(velmuran_fmt INTERFACE)
 target_include_directories(velmuran_fmt SYSTEM INTERFACE ${velmuran_header_copy})
-target_compile_definitions(velmuran_fmt INTERFACE FMT_HEADER_ONLY)
+target_compile_definitions(velmuran_fmt INTERFACE FMT_HEADER_ONLY FMT_STATIC_THOUSANDS_SEPARATOR=0)
