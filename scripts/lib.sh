@@ -27,6 +27,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fon
 # What the main test run needs on top of that.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth dbus-daemon)
 
+# The web page (the web preset): Emscripten, the number libraries, the icons' renderer and
+# quantiser, and Python for serving it. Its tests add Chromium and node's npm (scripts/stages/web.sh).
+WEB_PACKAGES=(cmake ninja-build emscripten libfast-float-dev libfmt-dev librsvg2-bin pngquant python3)
+WEB_TEST_PACKAGES=(chromium)
+
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 

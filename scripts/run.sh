@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program in Release and starts it.
+#   --web [--port N]   builds the web page instead and serves it on 127.0.0.1 (default port 8000)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
+
+if [ "${1:-}" = --web ]; then
+    shift
+    ensure_packages "${WEB_PACKAGES[@]}"
+    cd "$root"
+    cmake --preset web
+    cmake --build --preset web -j "$(njobs)"
+    exec python3 "$root/web/serve.py" "$root/build/web/site" "$@"
+fi
 
 ensure_packages "${BUILD_PACKAGES[@]}"
 cd "$root"
