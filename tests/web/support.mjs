@@ -1,0 +1,123 @@
+// What the browser tests share: the built site served from a path of its own on 127.0.0.1, and
+// Debian's Chromium started headless by puppeteer-core, with a fresh profile each time, its own
+// background connections switched off, and a record of every request it makes (its net log).
+import { createServer } from 'node:http';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const SiteDir = process.env.VELMURAN_SITE_DIR
+    ?? fileURLToPath(new URL('../../build/web/site/', import.meta.url));
+
+// Hosted below a path, as on a shared server: a reference that is not relative misses the site.
+export const SitePath = '/velmuran/';
+
+const Types = {
+    '.html': 'text/html; charset=utf-8',
+    '.js': 'text/javascript',
+    '.css': 'text/css',
+    '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.png': 'image/png',
+};
+
+// Serves the files of `dir` below SitePath, and nothing else. Every request is recorded.
+export async function serveSite(dir = SiteDir) {
+    const requests = [];
+    const server = createServer(async (request, response) => {
+        const { pathname } = new URL(request.url, 'http://127.0.0.1');
+        const file = pathname.startsWith(SitePath) ? pathname.slice(SitePath.length) || 'index.html' : null;
+        const body = file && !file.split('/').includes('..')
+            ? await readFile(path.join(dir, file)).catch(() => null)
+            : null;
+        requests.push({ path: pathname, status: body ? 200 : 404 });
+        if (body) {
+            response.writeHead(200, { 'Content-Type': Types[path.extname(file)], 'Cache-Control': 'no-cache' });
+            response.end(body);
+        } else {
+            response.writeHead(404);
+            response.end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    return {
+        origin,
+        url: origin + SitePath,
+        requests,
+        close: () => new Promise((resolve) => {
+            server.closeAllConnections();
+            server.close(resolve);
+        }),
+    };
+}
+
+// A headless Chromium. close() ends it and returns every request it made, from its net log, as
+// { url, topFrameSite }: the site of the page (or service worker) a request was made for.
+export async function launchBrowser() {
+    const profile = await mkdtemp(path.join(tmpdir(), 'velmuran-chromium-'));
+    const netLog = path.join(profile, 'net-log.json');
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        userDataDir: profile,
+        args: [
+            '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            // Nothing but the loopback address resolves, so a stray request fails at once.
+            '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+            `--log-net-log=${netLog}`,
+        ],
+    });
+    return {
+        browser,
+        async close() {
+            await browser.close();
+            const log = JSON.parse(await readFile(netLog, 'utf8'));
+            await rm(profile, { recursive: true, force: true });
+            return requestsOf(log);
+        },
+    };
+}
+
+// Each request's network isolation key starts with the site of its top frame; the browser's own
+// requests have "null" there, or a site of the browser maker's.
+function requestsOf(log) {
+    const startJob = log.constants.logEventTypes.URL_REQUEST_START_JOB;
+    return log.events
+        .filter((event) => event.type === startJob && event.params?.url)
+        .map((event) => ({ url: event.params.url, topFrameSite: (event.params.network_isolation_key ?? '').split(' ')[0] }));
+}
+
+// A page whose browser language is `language`: its Accept-Language and navigator.language
+// (user agent override) and its Intl default (locale override), as a browser set to it has.
+export async function pageInLanguage(browser, language) {
+    const page = await browser.newPage();
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setLocaleOverride', { locale: language });
+    await session.send('Emulation.setUserAgentOverride', {
+        userAgent: await browser.userAgent(),
+        acceptLanguage: `${language},${language.split('-')[0]}`,
+    });
+    return page;
+}
+
+// Counts the page's Content-Security-Policy violations from its very first script on.
+export async function countViolations(page) {
+    await page.evaluateOnNewDocument(() => {
+        window.cspViolations = [];
+        document.addEventListener('securitypolicyviolation', (event) => {
+            window.cspViolations.push(`${event.violatedDirective} ${event.blockedURI}`);
+        });
+    });
+}
+
+// Clicks the worked example's button once the module is loaded; returns the message shown.
+export async function computeWorkedExample(page) {
+    await page.waitForSelector('#example:not([disabled])');
+    await page.click('#example');
+    await page.waitForFunction(() => document.getElementById('result').textContent !== '');
+    return page.$eval('#result', (output) => output.textContent);
+}
