@@ -1,6 +1,6 @@
-#include "estimate.hpp"
-#include "number_format.hpp"
-#include "number_reading.hpp"
+#include "core/estimate/estimate.hpp"
+#include "core/numbers/number_format.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <benchmark/benchmark.h>
 

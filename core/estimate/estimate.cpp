@@ -1,7 +1,7 @@
-#include "estimate.hpp"
+#include "core/estimate/estimate.hpp"
 
-#include "number_format.hpp"
-#include "number_reading.hpp"
+#include "core/numbers/number_format.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <cfloat>
 #include <cmath>

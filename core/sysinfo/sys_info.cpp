@@ -1,8 +1,8 @@
-#include "sys_info.hpp"
+#include "core/sysinfo/sys_info.hpp"
 
-#include "number_format.hpp"
-#include "number_reading.hpp"
-#include "sys_info_keys.hpp"
+#include "core/numbers/number_format.hpp"
+#include "core/numbers/number_reading.hpp"
+#include "core/sysinfo/sys_info_keys.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "registry.hpp"
-#include "sys_info_host.hpp"
+#include "core/sysinfo/registry.hpp"
+#include "core/sysinfo/sys_info_host.hpp"
 
 #include <string>
 #include <string_view>

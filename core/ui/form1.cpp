@@ -1,7 +1,7 @@
-#include "form1.hpp"
+#include "core/ui/form1.hpp"
 
-#include "field_rules.hpp"
-#include "form1_design.hpp"
+#include "core/estimate/field_rules.hpp"
+#include "core/ui/form1_design.hpp"
 
 #include <algorithm>
 #include <iterator>

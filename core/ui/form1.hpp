@@ -1,6 +1,6 @@
 #pragma once
 
-#include "estimate.hpp"
+#include "core/estimate/estimate.hpp"
 
 #include <string>
 #include <string_view>

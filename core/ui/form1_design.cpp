@@ -1,6 +1,6 @@
-#include "form1_design.hpp"
+#include "core/ui/form1_design.hpp"
 
-#include "app_info.hpp"
+#include "core/app_info.hpp"
 
 #include <algorithm>
 #include <iterator>

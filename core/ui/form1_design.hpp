@@ -1,8 +1,8 @@
 #pragma once
 
-#include "estimate.hpp"
-#include "field_rules.hpp"
-#include "window_design.hpp"
+#include "core/estimate/estimate.hpp"
+#include "core/estimate/field_rules.hpp"
+#include "core/ui/window_design.hpp"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "frm_about.hpp"
+#include "core/ui/frm_about.hpp"
 
-#include "app_info.hpp"
-#include "frm_about_design.hpp"
+#include "core/app_info.hpp"
+#include "core/ui/frm_about_design.hpp"
 
 #include <string>
 

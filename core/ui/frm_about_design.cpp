@@ -1,6 +1,6 @@
-#include "frm_about_design.hpp"
+#include "core/ui/frm_about_design.hpp"
 
-#include "app_info.hpp"
+#include "core/app_info.hpp"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_design.hpp"
+#include "core/ui/window_design.hpp"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "window_design.hpp"
+#include "core/ui/window_design.hpp"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 // ComputeEstimate over any input record: texts of any length and content, any check state,
 // any gender factor (NaN, infinities and negatives included), either decimal separator.
-#include "estimate.hpp"
-#include "fuzz_support.hpp"
-#include "number_reading.hpp"
+#include "core/estimate/estimate.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <algorithm>
 #include <cfloat>

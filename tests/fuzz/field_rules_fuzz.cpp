@@ -1,9 +1,9 @@
 // The entry-field rules driven through a model of one field: start text, focus, typed key codes,
 // pastes over any selection, and leaving the field, in any order. The model is the line edit's
 // own editing (selection replaced, longest-text cut); the rules decide what gets in.
-#include "field_rules.hpp"
-#include "fuzz_support.hpp"
-#include "number_reading.hpp"
+#include "core/estimate/field_rules.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <algorithm>
 #include <cmath>

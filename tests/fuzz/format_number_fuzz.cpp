@@ -1,8 +1,8 @@
 // FormatNumber with a fixed pattern over any double and 0 to 12 decimals: the digits are the
 // correctly rounded ones that std::to_chars gives, with the separator in place of the period and
 // no sign on a zero. Without a pattern: plain digits that read back as the same value.
-#include "fuzz_support.hpp"
-#include "number_format.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "core/numbers/number_format.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,9 +1,9 @@
 // GetKeyValue and StartSysInfo over the in-memory registry holding values of any type, any size
 // from 0 to 4096 bytes and any bytes, with any text already in KeyVal.
-#include "fuzz_support.hpp"
-#include "memory_registry.hpp"
-#include "sys_info.hpp"
-#include "sys_info_keys.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "tests/support/memory_registry.hpp"
+#include "core/sysinfo/sys_info.hpp"
+#include "core/sysinfo/sys_info_keys.hpp"
 
 #include <cstdint>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "estimate.hpp"
+#include "core/estimate/estimate.hpp"
 
 #include <gtest/gtest.h>
 

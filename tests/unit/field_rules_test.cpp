@@ -1,4 +1,4 @@
-#include "field_rules.hpp"
+#include "core/estimate/field_rules.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "form1.hpp"
-#include "form1_design.hpp"
+#include "core/ui/form1.hpp"
+#include "core/ui/form1_design.hpp"
 
 #include <gtest/gtest.h>
 

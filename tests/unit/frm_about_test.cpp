@@ -1,5 +1,5 @@
-#include "frm_about.hpp"
-#include "frm_about_design.hpp"
+#include "core/ui/frm_about.hpp"
+#include "core/ui/frm_about_design.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "sys_info.hpp"
+#include "core/sysinfo/sys_info.hpp"
 
-#include "memory_registry.hpp"
-#include "recording_registry.hpp"
+#include "tests/support/memory_registry.hpp"
+#include "tests/support/recording_registry.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "sys_info.hpp"
+#include "core/sysinfo/sys_info.hpp"
 
-#include "fake_sys_info_host.hpp"
-#include "memory_registry.hpp"
-#include "recording_registry.hpp"
+#include "tests/support/fake_sys_info_host.hpp"
+#include "tests/support/memory_registry.hpp"
+#include "tests/support/recording_registry.hpp"
 
 #include <gtest/gtest.h>
 
