@@ -1,6 +1,6 @@
-#include "estimate.hpp"
-#include "number_format.hpp"
-#include "number_reading.hpp"
+#include "core/estimate/estimate.hpp"
+#include "core/numbers/number_format.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -17,13 +17,13 @@ using namespace velmuran;
 // The worked example: male, 75 kg, 500 ml beer, everything else "0".
 EstimateInput workedExample()
 {
-    return {u"75", {Checked, Unchecked, Unchecked, Unchecked, Unchecked}, {u"500", u"0", u"0", u"0", u"0"}, u"0", u"0", MaleFactor};
+    return {u"75", {CheckState::Checked, CheckState::Unchecked, CheckState::Unchecked, CheckState::Unchecked, CheckState::Unchecked}, {u"500", u"0", u"0", u"0", u"0"}, u"0", u"0", MaleFactor};
 }
 
 // Every preset drink and the own drink chosen.
 EstimateInput allSixDrinks()
 {
-    return {u"75", {Checked, Checked, Checked, Checked, Checked}, {u"500", u"200", u"100", u"40", u"20"}, u"40", u"50", MaleFactor};
+    return {u"75", {CheckState::Checked, CheckState::Checked, CheckState::Checked, CheckState::Checked, CheckState::Checked}, {u"500", u"200", u"100", u"40", u"20"}, u"40", u"50", MaleFactor};
 }
 
 EstimateInput inputFor(std::int64_t which) { return which == 0 ? workedExample() : allSixDrinks(); }
@@ -83,7 +83,7 @@ FloorInput floorInputFor(std::int64_t which)
     f.weight = narrow(in.weightText);
     for (std::size_t i = 0; i < DrinkCount; ++i) {
         f.volumes[i] = narrow(in.volumeTexts[i]);
-        f.counted[i] = in.checkStates[i] == Checked;
+        f.counted[i] = in.checkStates[i] == CheckState::Checked;
     }
     f.ownStrength = narrow(in.ownStrengthText);
     f.ownVolume = narrow(in.ownVolumeText);

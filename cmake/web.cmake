@@ -1,6 +1,7 @@
 # Settings of the Emscripten builds, from the top-level CMakeLists.txt before the core is added.
-#   BUILD_TESTING ON   (web-test preset) the core's GoogleTests, run under node
-#   BUILD_TESTING OFF  (web preset) the web page in build/web/site, its module sized for the web
+#   BUILD_TESTING ON   (web-test preset, no front end) the core's GoogleTests, run under node
+#   BUILD_TESTING OFF  (web preset, the web front end) the page in build/web/site, its module
+#                      sized for the web
 if(BUILD_TESTING)
     # Some tests expect the core to throw, so exceptions are caught here (not on the page). Each
     # test program carries its module inside its JavaScript: node 20's built-in fetch keeps

@@ -6,8 +6,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
-app_id=$(project_app_id "$root")
-[ -n "$app_id" ] || { echo "no desktop id in CMakeLists.txt" >&2; exit 1; }
+load_project_info_fresh
+app_id=$VELMURAN_APP_ID
 out=${1:-$root/desktop/icons}
 for size in 16 32 48 64 128 256; do
     dir="$out/hicolor/${size}x${size}/apps"

@@ -35,8 +35,19 @@ WEB_TEST_PACKAGES=(chromium)
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 
-# The desktop id and the version, as the top-level CMakeLists.txt in folder $1 sets them.
-project_app_id() { sed -n 's/^set(VELMURAN_APP_ID \([^)]*\))$/\1/p' "$1/CMakeLists.txt"; }
-project_version() { sed -n '/^project(/,/)/s/^ *VERSION \([0-9.]*\).*/\1/p' "$1/CMakeLists.txt"; }
+# Name, version and desktop id as CMake has them from the project() call: sets VELMURAN_NAME,
+# VELMURAN_VERSION and VELMURAN_APP_ID from a configured build folder ($1).
+load_project_info() {
+    [ -f "$1/project-info.sh" ] || { echo "$1 is not configured: no project-info.sh" >&2; return 1; }
+    . "$1/project-info.sh"
+}
+# The same without a build folder at hand: configures the core alone in a scratch folder.
+load_project_info_fresh() {
+    local scratch
+    scratch=$(mktemp -d)
+    cmake -S "$root" -B "$scratch" -G Ninja -DVELMURAN_FRONTEND=none -DBUILD_TESTING=OFF >/dev/null
+    load_project_info "$scratch"
+    rm -rf "$scratch"
+}
 
 njobs() { nproc 2>/dev/null || echo 2; }

@@ -2,7 +2,7 @@
 // two option buttons, five check boxes, eight text fields, two labels) at their places and the
 // same menu bar, read from the same description, and nothing else: default fonts, no rules, no
 // icon, no handlers, no tab order.
-#include "form1_design.hpp"
+#include "core/ui/form1_design.hpp"
 
 #include <QApplication>
 #include <QCheckBox>

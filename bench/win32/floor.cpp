@@ -2,9 +2,9 @@
 // controls (4 group boxes, 2 option buttons, 5 check boxes, 8 edit fields, 2 labels) at their
 // places at 96 dpi and the same menu bar, read from the same description, built in the plainest
 // way: one font at the design size, no fitting, no tooltips, no icon, no logic.
-#include "fonts.hpp"
-#include "form1_design.hpp"
-#include "text.hpp"
+#include "win32/windows/fonts.hpp"
+#include "core/ui/form1_design.hpp"
+#include "win32/windows/text.hpp"
 
 #include <windows.h>
 

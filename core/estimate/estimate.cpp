@@ -1,7 +1,7 @@
-#include "estimate.hpp"
+#include "core/estimate/estimate.hpp"
 
-#include "number_format.hpp"
-#include "number_reading.hpp"
+#include "core/numbers/number_format.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -54,8 +54,8 @@ EstimateResult ComputeEstimate(const EstimateInput& input, std::u16string_view d
             failed = true;
     };
 
-    for (int i = 0; i < DrinkCount; ++i) {
-        if (input.checkStates[i] != Checked)
+    for (std::size_t i = 0; i < DrinkCount; ++i) {
+        if (input.checkStates[i] != CheckState::Checked)
             continue;
         add(contribution(ReadNumber(input.volumeTexts[i]), DrinkRows[i].strength, result.koerperwasser));
     }

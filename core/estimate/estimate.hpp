@@ -1,13 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace velmuran {
 
-inline constexpr int DrinkCount = 5;
+inline constexpr std::size_t DrinkCount = 5;
 
 // A preset drink: its caption, the strength the estimate computes with, and the tooltip text.
 // Beer computes with 5 although its tooltip says 5,3.
@@ -29,13 +31,13 @@ inline constexpr std::array<DrinkRow, DrinkCount> DrinkRows{{
 inline constexpr float MaleFactor = 0.7F;
 inline constexpr float FemaleFactor = 0.66F;
 
-// Check box states as the window reports them.
-enum CheckState : int { Unchecked = 0, Checked = 1, Greyed = 2 };
+// A check box's state as the window reports it; only Checked counts a drink.
+enum class CheckState : std::uint8_t { Unchecked = 0, Checked = 1, Greyed = 2 };
 
 // Everything the estimate reads from the main window at the moment of the command.
 struct EstimateInput {
     std::u16string weightText;
-    std::array<int, DrinkCount> checkStates{};
+    std::array<CheckState, DrinkCount> checkStates{};
     std::array<std::u16string, DrinkCount> volumeTexts;
     std::u16string ownStrengthText;
     std::u16string ownVolumeText;

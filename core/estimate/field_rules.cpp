@@ -1,4 +1,4 @@
-#include "field_rules.hpp"
+#include "core/estimate/field_rules.hpp"
 
 #include <algorithm>
 
@@ -9,15 +9,26 @@ bool isNumberCharacter(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.
 
 } // namespace
 
-char16_t FilterKeyPress(char16_t keyAscii)
+std::optional<char16_t> FilterKeyPress(char16_t keyAscii)
 {
     constexpr char16_t Backspace = 8;
-    return keyAscii == Backspace || isNumberCharacter(keyAscii) ? keyAscii : char16_t{0};
+    if (keyAscii == Backspace || isNumberCharacter(keyAscii))
+        return keyAscii;
+    return std::nullopt;
 }
 
 bool IsAcceptedFieldText(std::u16string_view text)
 {
     return std::all_of(text.begin(), text.end(), isNumberCharacter);
+}
+
+std::optional<std::u16string> AcceptedInsertion(FieldKind kind, std::u16string_view inserted, std::size_t kept)
+{
+    if (!IsAcceptedFieldText(inserted))
+        return std::nullopt;
+    const auto limit = static_cast<std::size_t>(RuleFor(kind).maxLength);
+    const std::size_t room = kept < limit ? limit - kept : 0;
+    return std::u16string(inserted.substr(0, room));
 }
 
 std::u16string TextAfterLeaving(FieldKind kind, std::u16string_view text)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,13 +33,20 @@ constexpr const FieldRule& RuleFor(FieldKind kind)
     return FieldRules[static_cast<std::size_t>(kind)];
 }
 
-// Typed character codes: Backspace, the period and the digits pass; everything else becomes 0,
-// which means nothing is inserted.
-char16_t FilterKeyPress(char16_t keyAscii);
+// Typed character codes: Backspace, the period and the digits pass; everything else is refused
+// (nothing), which means nothing is inserted.
+std::optional<char16_t> FilterKeyPress(char16_t keyAscii);
 
-// Text arriving by paste or drop is taken only when it holds nothing but digits and periods,
-// so it can never carry a sign, a comma or a letter past the typing rule.
+// Whether text holds nothing but digits and periods, so that it can never carry a sign, a comma
+// or a letter past the typing rule.
 bool IsAcceptedFieldText(std::u16string_view text);
+
+// Text arriving in a field otherwise than by typing (paste, drop), in place of its selection:
+// refused whole (nothing) unless it holds only digits and periods; then cut from its end to what
+// the field has room for. `kept` counts the characters of the field that stay: its text less
+// the selection the insertion replaces. The check comes first, so "123abc" is refused rather
+// than cut to a harmless "123".
+std::optional<std::u16string> AcceptedInsertion(FieldKind kind, std::u16string_view inserted, std::size_t kept);
 
 // What a field holds after it is left: the refill text when it was left exactly empty.
 std::u16string TextAfterLeaving(FieldKind kind, std::u16string_view text);

@@ -1,4 +1,4 @@
-#include "number_format.hpp"
+#include "core/numbers/number_format.hpp"
 
 #include <fmt/compile.h>
 

@@ -1,4 +1,4 @@
-#include "number_reading.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <fast_float/fast_float.h>
 

@@ -1,31 +1,45 @@
 #pragma once
 
-#include "registry.hpp"
-#include "sys_info_host.hpp"
-
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace velmuran {
 
-// The machine-wide root key. Named as the registry calls it, so a translation unit that also
-// needs <windows.h> (which defines this name as a macro) must include that after this header.
-inline constexpr KeyHandle HKEY_LOCAL_MACHINE = 0x80000002;
-
 // The one message of the "System-Info..." button, whichever way the program is looked for.
 inline constexpr std::u16string_view SysInfoUnavailable = u"System-Informationen sind augenblicklich nicht verfügbar.";
 
-// The action of "System-Info...": starts the system information program that the machine-wide
-// registry names, or shows the one message that it is not available. Never throws except from
-// ShowMessage; the message is shown at most once.
-void StartSysInfo(Registry& registry, SysInfoHost& host);
+// Where a platform keeps its system information program.
+class SysInfoLocator {
+public:
+    virtual ~SysInfoLocator() = default;
+    // The program's full path as found, or nothing when there is none. May throw: any failure
+    // on the way means there is no program to start.
+    [[nodiscard]] virtual std::optional<std::u16string> Locate() = 0;
+};
 
-// Opens KeyName below KeyRoot, reads the value SubKeyRef into KeyVal as text and closes the key.
-// True when a value was read. A text value (type 1) is taken as it is, a number (type 4) is
-// appended to KeyVal's incoming text as hexadecimal digits and turned into decimal text; any
-// other type leaves KeyVal alone. On failure KeyVal is emptied and the result is false.
-// Throws std::out_of_range for a value of zero bytes: there is no last character to trim.
-bool GetKeyValue(Registry& registry, KeyHandle KeyRoot, const std::u16string& KeyName,
-                 const std::u16string& SubKeyRef, std::u16string& KeyVal);
+// Where no program can be started at all (a web page): there is never one.
+class NoSysInfoLocator final : public SysInfoLocator {
+public:
+    [[nodiscard]] std::optional<std::u16string> Locate() override { return std::nullopt; }
+};
+
+// What starting the program needs from the window that asks for it.
+class SysInfoHost {
+public:
+    virtual ~SysInfoHost() = default;
+
+    // Starts the program at path directly (never through a shell) in a normal window that takes
+    // the focus, without waiting for it. False when it could not be started.
+    [[nodiscard]] virtual bool LaunchProgram(const std::u16string& path) = 0;
+
+    // A modal message box with an OK button, titled with the application title.
+    virtual void ShowMessage(const std::u16string& prompt) = 0;
+};
+
+// The action of "System-Info...": starts what the locator finds, or shows the one message that the
+// program is not available, when it finds nothing, fails, or what it found does not start. Never throws except from ShowMessage; the message is shown at most
+// once.
+void StartSysInfo(SysInfoLocator& locator, SysInfoHost& host);
 
 } // namespace velmuran

@@ -1,20 +1,26 @@
-#include "form1.hpp"
+#include "core/ui/form1.hpp"
 
-#include "field_rules.hpp"
-#include "form1_design.hpp"
+#include "core/estimate/field_rules.hpp"
 
 #include <algorithm>
-#include <iterator>
 
 namespace velmuran {
 namespace {
 
-// The element of a control array that a name stands for, or -1.
-template <std::size_t N>
-int indexIn(const std::string_view (&names)[N], std::string_view name)
+using form1::Control;
+using form1::Menu;
+
+// The element of a control array a control is, or -1.
+template <typename Array>
+int indexIn(const Array& elements, Control control)
 {
-    const auto found = std::find(std::begin(names), std::end(names), name);
-    return found == std::end(names) ? -1 : static_cast<int>(found - std::begin(names));
+    const auto found = std::find(elements.begin(), elements.end(), control);
+    return found == elements.end() ? -1 : static_cast<int>(found - elements.begin());
+}
+
+std::optional<FieldKind> fieldKindOf(Control control)
+{
+    return form1::RowOf(control).field;
 }
 
 } // namespace
@@ -26,17 +32,28 @@ void Form1::Load()
     geschlecht = MaleFactor;
 }
 
-void Form1::Click(std::string_view control)
+void Form1::Click(Control control)
 {
     if (const int option = indexIn(form1::Option1, control); option >= 0)
         Option1_Click(option);
-    else if (control == form1::mn_berechnen)
+}
+
+void Form1::Click(Menu entry)
+{
+    switch (entry) {
+    case Menu::mn_berechnen:
         mn_berechnen_Click();
-    else if (control == form1::mn_ende)
+        break;
+    case Menu::mn_ende:
         view_.EndProgram();
-    else if (control == form1::mn_info)
+        break;
+    case Menu::mn_info:
         view_.ShowInfo();
-    // "Hilfe zum Programm" has no help to show: choosing it does nothing.
+        break;
+    default:
+        // "Hilfe zum Programm" has no help to show: choosing it does nothing.
+        break;
+    }
 }
 
 void Form1::Option1_Click(int Index)
@@ -47,16 +64,16 @@ void Form1::Option1_Click(int Index)
         geschlecht = FemaleFactor;
 }
 
-void Form1::GotFocus(std::string_view control)
+void Form1::GotFocus(Control control, FocusPeer peer)
 {
-    if (form1::FieldKindOf(control))
+    if (CountsAsFocusMove(peer) && fieldKindOf(control))
         view_.SelectAll(control);
 }
 
-void Form1::LostFocus(std::string_view control)
+void Form1::LostFocus(Control control, FocusPeer peer)
 {
-    const auto kind = form1::FieldKindOf(control);
-    if (!kind)
+    const auto kind = fieldKindOf(control);
+    if (!CountsAsFocusMove(peer) || !kind)
         return;
     const std::u16string text = view_.Text(control);
     const std::u16string after = TextAfterLeaving(*kind, text);
@@ -64,26 +81,31 @@ void Form1::LostFocus(std::string_view control)
         view_.SetText(control, after);
 }
 
-char16_t Form1::KeyPress(std::string_view control, char16_t keyAscii) const
+std::optional<char16_t> Form1::KeyPress(Control control, char16_t keyAscii) const
 {
-    return form1::FieldKindOf(control) ? FilterKeyPress(keyAscii) : keyAscii;
+    if (!fieldKindOf(control))
+        return keyAscii;
+    return FilterKeyPress(keyAscii);
 }
 
-bool Form1::AcceptsText(std::string_view control, std::u16string_view text) const
+std::optional<std::u16string> Form1::Insertion(Control control, std::u16string_view text, std::size_t kept) const
 {
-    return !form1::FieldKindOf(control) || IsAcceptedFieldText(text);
+    const auto kind = fieldKindOf(control);
+    if (!kind)
+        return std::u16string(text);
+    return AcceptedInsertion(*kind, text, kept);
 }
 
 EstimateInput Form1::GatherInput() const
 {
     EstimateInput input;
-    input.weightText = view_.Text(form1::Text1);
+    input.weightText = view_.Text(Control::Text1);
     for (std::size_t i = 0; i < DrinkCount; ++i) {
-        input.checkStates[i] = view_.CheckState(form1::Check1[i]);
+        input.checkStates[i] = view_.CheckStateOf(form1::Check1[i]);
         input.volumeTexts[i] = view_.Text(form1::Text2[i]);
     }
-    input.ownStrengthText = view_.Text(form1::Text3);
-    input.ownVolumeText = view_.Text(form1::Text4);
+    input.ownStrengthText = view_.Text(Control::Text3);
+    input.ownVolumeText = view_.Text(Control::Text4);
     input.geschlecht = geschlecht;
     return input;
 }

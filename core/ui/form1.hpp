@@ -1,28 +1,31 @@
 #pragma once
 
-#include "estimate.hpp"
+#include "core/estimate/estimate.hpp"
+#include "core/ui/design_rules.hpp"
+#include "core/ui/form1_design.hpp"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace velmuran {
 
-// What the main window's logic asks of the window that shows it. Controls are named as in
-// form1::Window.
+// What the main window's logic asks of the window that shows it.
 class Form1View {
 public:
     virtual ~Form1View() = default;
 
-    [[nodiscard]] virtual std::u16string Text(std::string_view field) const = 0;
-    virtual void SetText(std::string_view field, std::u16string_view text) = 0;
+    [[nodiscard]] virtual std::u16string Text(form1::Control field) const = 0;
+    virtual void SetText(form1::Control field, std::u16string_view text) = 0;
     // Selects the whole text of a field, so that typing replaces it.
-    virtual void SelectAll(std::string_view field) = 0;
-    // 0 unchecked, 1 checked, 2 greyed.
-    [[nodiscard]] virtual int CheckState(std::string_view check) const = 0;
+    virtual void SelectAll(form1::Control field) = 0;
+    [[nodiscard]] virtual CheckState CheckStateOf(form1::Control check) const = 0;
     // The user's decimal separator for the figure.
     [[nodiscard]] virtual std::u16string DecimalSeparator() const = 0;
 
-    // A modal box with the prompt and an OK button, titled with the application title.
+    // A modal box with the prompt and an OK button, titled with the application title; returns
+    // when it is closed.
     virtual void ShowMessage(std::u16string_view prompt) = 0;
     // Shows the info dialog modally; returns when it is closed.
     virtual void ShowInfo() = 0;
@@ -30,8 +33,8 @@ public:
     virtual void EndProgram() = 0;
 };
 
-// The main window's behaviour, whatever draws it: the view forwards each kind of event here
-// with the control's name, and this decides what happens.
+// The main window's behaviour, whatever draws it: the view forwards each kind of event here with
+// the control it happened to, and this decides what happens.
 class Form1 {
 public:
     explicit Form1(Form1View& view);
@@ -39,18 +42,22 @@ public:
     // Before the window is shown.
     void Load();
 
-    // An option was chosen, or a menu command picked.
-    void Click(std::string_view control);
+    // An option was chosen (by click, arrow key or taking the focus), or a check box clicked.
+    void Click(form1::Control control);
+    // A menu command was picked.
+    void Click(form1::Menu entry);
 
-    // A numeric field was entered or left by moving within the window.
-    void GotFocus(std::string_view control);
-    void LostFocus(std::string_view control);
+    // A control got or lost the focus; `peer` is where it came from or went to.
+    void GotFocus(form1::Control control, FocusPeer peer);
+    void LostFocus(form1::Control control, FocusPeer peer);
 
-    // A character typed into a control: what is to be inserted, 0 for nothing.
-    [[nodiscard]] char16_t KeyPress(std::string_view control, char16_t keyAscii) const;
+    // A character typed into a control: what is to be inserted, or nothing.
+    [[nodiscard]] std::optional<char16_t> KeyPress(form1::Control control, char16_t keyAscii) const;
 
-    // Whether text arriving otherwise than by typing (paste, drop) may be inserted.
-    [[nodiscard]] bool AcceptsText(std::string_view control, std::u16string_view text) const;
+    // Text arriving otherwise than by typing (paste, drop) in place of a control's selection,
+    // `kept` characters of it staying: what is to be inserted, or nothing.
+    [[nodiscard]] std::optional<std::u16string> Insertion(form1::Control control, std::u16string_view text,
+                                                          std::size_t kept) const;
 
     [[nodiscard]] float Geschlecht() const { return geschlecht; }
     [[nodiscard]] float BodyWater() const { return Koerperwasser; }

@@ -1,7 +1,6 @@
-#include "frm_about.hpp"
+#include "core/ui/frm_about.hpp"
 
-#include "app_info.hpp"
-#include "frm_about_design.hpp"
+#include "core/app_info.hpp"
 
 #include <string>
 
@@ -22,22 +21,22 @@ std::u16string VersionText()
         + u'.' + decimal(AppVersion.revision);
 }
 
-FrmAbout::FrmAbout(FrmAboutView& view) : view_(view) {}
+FrmAbout::FrmAbout(FrmAboutView& view, SysInfoLocator& locator) : view_(view), locator_(locator) {}
 
 void FrmAbout::Load()
 {
     view_.SetCaption(std::u16string(AppTitle) + std::u16string(frm_about::CaptionSuffix));
-    view_.SetText(frm_about::lblVersion, VersionText());
+    view_.SetText(frm_about::Control::lblVersion, VersionText());
     // The fixed program name, which is also the application title.
-    view_.SetText(frm_about::lblTitle, AppTitle);
+    view_.SetText(frm_about::Control::lblTitle, AppTitle);
 }
 
-void FrmAbout::Click(std::string_view control)
+void FrmAbout::Click(frm_about::Control control)
 {
-    if (control == frm_about::cmdOK)
+    if (control == frm_about::Control::cmdOK)
         view_.Close();
-    else if (control == frm_about::cmdSysInfo)
-        view_.StartSystemInformation();
+    else if (control == frm_about::Control::cmdSysInfo)
+        StartSysInfo(locator_, view_);
 }
 
 } // namespace velmuran

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/estimate/field_rules.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -8,8 +14,10 @@
 // What a window looks like, told without any toolkit: each front end draws these tables.
 namespace velmuran {
 
-// Places and sizes are in twips (1/1440 inch): 15 twips make one pixel at 96 dpi.
+// Places and sizes are in twips (1/1440 inch): 15 twips make one pixel at 96 dpi, the resolution
+// the design was drawn at.
 inline constexpr int TwipsPerInch = 1440;
+inline constexpr int DesignDpi = 96;
 
 struct TwipsRect {
     int left;
@@ -50,32 +58,44 @@ struct Colour {
     std::uint8_t blue;
 };
 
+// A control's place in its window's table. Each window names its controls with an enum class
+// whose values are these places, so the logic and the views never name a control by a string.
+using ControlIndex = int;
+inline constexpr ControlIndex NoControl = -1;
+
 // One row per control: everything about a control that does not change at run time.
 struct ControlDesign {
-    std::string_view name;      // object name; array elements carry their index: "Check1(0)"
+    ControlIndex id;             // the row's own place in the table
+    std::string_view name;       // object name; array elements carry their index: "Check1(0)"
     ControlKind kind;
-    std::string_view container; // name of a frame; empty for the window's client area
+    ControlIndex container;      // a frame of the window; NoControl for the client area
     std::u16string_view caption; // caption, or a text field's start text
-    TwipsRect place;            // relative to the container
-    int tabIndex;               // order among the controls that take the focus; -1 for none
+    TwipsRect place;             // relative to the container
+    int tabIndex;                // order among the controls that take part in it; -1 for none
     std::u16string_view tooltip{};
     ControlFont font = ControlFont::Dialog;
-    std::u16string_view accessibleName{}; // for controls without a caption; others are read by it
-    std::string_view buddy{};   // a label's field: read by the label's text, reached by its access key
-    int maxLength = 0;          // text fields: the longest text, typed or pasted
-    Colour colour{};            // lines
-    bool isDefault = false;     // buttons: pressed by Enter
-    bool isCancel = false;      // buttons: pressed by Esc
+    std::u16string_view accessibleName{}; // a name of its own, for a control without a caption
+    ControlIndex buddy = NoControl;       // a label's field: read by the label's text
+    ControlIndex namedAfter = NoControl;  // a field read by another control's caption ...
+    std::u16string_view nameSuffix{};     // ... followed by this: "Bier" + ", Menge in ml"
+    std::optional<FieldKind> field{};     // numeric entry fields: the rules they follow
+    int maxLength = 0;                    // text fields: the longest text, typed or pasted
+    Colour colour{};                      // lines
+    bool isDefault = false;               // buttons: pressed by Enter
+    bool isCancel = false;                // buttons: pressed by Esc
 };
 
 enum class MenuKind { Menu, Command, Separator };
 
-// One row per menu bar entry or menu item; an item's parent is the name of its menu. A command
-// may stand on the menu bar itself.
+using MenuIndex = int;
+inline constexpr MenuIndex NoMenu = -1;
+
+// One row per menu bar entry or menu item. A command may stand on the menu bar itself.
 struct MenuDesign {
+    MenuIndex id;       // the row's own place in the table
     std::string_view name;
     MenuKind kind;
-    std::string_view parent; // empty: on the menu bar
+    MenuIndex parent;   // its menu; NoMenu: on the menu bar
     std::u16string_view caption;
 };
 
@@ -93,19 +113,101 @@ struct WindowDesign {
     std::span<const MenuDesign> menus;
 };
 
-// The row of a control, or nullptr.
-const ControlDesign* FindControl(const WindowDesign& window, std::string_view name);
-// The row of a control; a name the window lacks is a programming error and throws.
-const ControlDesign& ControlNamed(const WindowDesign& window, std::string_view name);
+// A window's own enum value as the place it stands for, and back.
+template <typename Id>
+constexpr int IndexOf(Id id)
+{
+    return static_cast<int>(id);
+}
 
-// The controls that take part in the tab order, sorted by it.
+template <typename Id>
+constexpr Id IdAt(int index)
+{
+    return static_cast<Id>(index);
+}
+
+constexpr const ControlDesign& Row(const WindowDesign& window, ControlIndex index)
+{
+    return window.controls[static_cast<std::size_t>(index)];
+}
+
+// Whether the user can put the focus on a control of a kind.
+constexpr bool TakesFocus(ControlKind kind)
+{
+    return kind == ControlKind::Option || kind == ControlKind::Check || kind == ControlKind::Text
+        || kind == ControlKind::Button;
+}
+
+// The controls that take part in the tab order, sorted by it (frames and labels included).
 std::vector<const ControlDesign*> TabOrder(const WindowDesign& window);
+// Of those, the ones the focus can rest on, in the order Tab takes them.
+std::vector<const ControlDesign*> FocusOrder(const WindowDesign& window);
 
 // Twips to pixels at a resolution in dots per inch, rounded to the nearest pixel.
 constexpr int TwipsToPixels(int twips, int dpi)
 {
     const long long scaled = static_cast<long long>(twips) * dpi;
     return static_cast<int>((scaled + TwipsPerInch / 2) / TwipsPerInch);
+}
+
+// Checks a table can be held to when it is compiled: each row stands at its own place, names and
+// tab indexes are unique, every control that can take the focus is in the tab order, and every
+// control a row refers to is of the kind the reference needs.
+template <std::size_t N>
+constexpr bool IsSoundControlTable(const std::array<ControlDesign, N>& rows)
+{
+    const auto kindAt = [&rows](ControlIndex index) -> std::optional<ControlKind> {
+        if (index < 0 || static_cast<std::size_t>(index) >= N)
+            return std::nullopt;
+        return rows[static_cast<std::size_t>(index)].kind;
+    };
+    for (std::size_t i = 0; i < N; ++i) {
+        const ControlDesign& row = rows[i];
+        if (row.id != static_cast<ControlIndex>(i) || row.name.empty())
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[j].name == row.name || (row.tabIndex >= 0 && rows[j].tabIndex == row.tabIndex))
+                return false;
+        }
+        if (TakesFocus(row.kind) && row.tabIndex < 0)
+            return false;
+        if (row.container != NoControl && kindAt(row.container) != ControlKind::Frame)
+            return false;
+        if (row.buddy != NoControl && (row.kind != ControlKind::Label || kindAt(row.buddy) != ControlKind::Text))
+            return false;
+        if (row.namedAfter != NoControl && !kindAt(row.namedAfter))
+            return false;
+        if (row.field && row.kind != ControlKind::Text)
+            return false;
+    }
+    return true;
+}
+
+template <std::size_t N>
+constexpr bool IsSoundMenuTable(const std::array<MenuDesign, N>& rows)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        const MenuDesign& row = rows[i];
+        if (row.id != static_cast<MenuIndex>(i) || row.name.empty())
+            return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[j].name == row.name)
+                return false;
+        }
+        // A menu entry stands under a menu listed before it.
+        if (row.parent != NoMenu
+            && (row.parent >= static_cast<MenuIndex>(i) || rows[static_cast<std::size_t>(row.parent)].kind != MenuKind::Menu))
+            return false;
+    }
+    return true;
+}
+
+// Whether every control of a list is of a kind: what the logic relies on when it treats them so.
+template <std::size_t N, typename Ids>
+constexpr bool AllOfKind(const std::array<ControlDesign, N>& rows, const Ids& ids, ControlKind kind)
+{
+    return std::all_of(std::begin(ids), std::end(ids),
+                       [&](auto id) { return rows[static_cast<std::size_t>(IndexOf(id))].kind == kind; });
 }
 
 } // namespace velmuran

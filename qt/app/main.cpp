@@ -1,14 +1,14 @@
-#include "application.hpp"
-#include "form1_window.hpp"
+#include "qt/app/application.hpp"
+#include "qt/windows/form1_window.hpp"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    velmuran::PrepareApplication();
+    velmuran::qt::PrepareApplication();
 
-    velmuran::Form1Window form;
+    velmuran::qt::Form1Window form;
     form.show();
     return QApplication::exec();
 }

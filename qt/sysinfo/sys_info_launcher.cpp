@@ -1,13 +1,13 @@
-#include "sys_info_launcher.hpp"
+#include "qt/sysinfo/sys_info_launcher.hpp"
 
-#include "sys_info.hpp"
+#include "core/sysinfo/sys_info.hpp"
 
 #include <QProcess>
 #include <QStandardPaths>
 
 #include <array>
 
-namespace velmuran {
+namespace velmuran::qt {
 
 QString FindSysInfoProgram()
 {
@@ -34,4 +34,4 @@ void LaunchSystemInformation(const std::function<void(const QString& prompt)>& s
         showMessage(QStringView(SysInfoUnavailable).toString());
 }
 
-} // namespace velmuran
+} // namespace velmuran::qt

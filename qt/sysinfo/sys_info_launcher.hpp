@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace velmuran {
+namespace velmuran::qt {
 
 // The full path of the first graphical system information program on PATH right now, from a
 // short list of the common ones in order of preference, or empty text when none is installed.
@@ -18,4 +18,4 @@ bool LaunchProgram(const QString& path);
 // one message that none is available. The message is shown at most once.
 void LaunchSystemInformation(const std::function<void(const QString& prompt)>& showMessage);
 
-} // namespace velmuran
+} // namespace velmuran::qt

@@ -16,11 +16,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-app_id=$(project_app_id "$root")
-version=$(project_version "$root")
-[ -n "$app_id" ] && [ -n "$version" ] || { echo "no desktop id or version in CMakeLists.txt" >&2; exit 1; }
-
 (cd "$root" && cmake --preset package && cmake --build --preset package -j "$(njobs)")
+load_project_info "$build"
+app_id=$VELMURAN_APP_ID
+version=$VELMURAN_VERSION
 
 echo "--- committed icons match the drawing"
 bash "$root/desktop/render-icons.sh" "$work/icons"

@@ -1,8 +1,8 @@
 // ComputeEstimate over any input record: texts of any length and content, any check state,
 // any gender factor (NaN, infinities and negatives included), either decimal separator.
-#include "estimate.hpp"
-#include "fuzz_support.hpp"
-#include "number_reading.hpp"
+#include "core/estimate/estimate.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <algorithm>
 #include <cfloat>
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     EstimateInput in;
     in.geschlecht = provider.ConsumeFloatingPoint<float>();
-    std::generate(in.checkStates.begin(), in.checkStates.end(), [&] { return provider.ConsumeIntegral<int>(); });
+    std::generate(in.checkStates.begin(), in.checkStates.end(), [&] { return static_cast<CheckState>(provider.ConsumeIntegral<std::uint8_t>()); });
     in.weightText = fuzz::ConsumeText(provider);
     std::generate(in.volumeTexts.begin(), in.volumeTexts.end(), [&] { return fuzz::ConsumeText(provider); });
     in.ownStrengthText = fuzz::ConsumeText(provider);
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool anyCounted = countsOwnDrink(in);
     bool nothingNegative = !countsOwnDrink(in) || (ReadNumber(in.ownVolumeText) >= 0 && ReadNumber(in.ownStrengthText) >= 0);
-    for (int i = 0; i < DrinkCount; ++i) {
-        if (in.checkStates[i] == Checked) {
+    for (std::size_t i = 0; i < DrinkCount; ++i) {
+        if (in.checkStates[i] == CheckState::Checked) {
             anyCounted = true;
             nothingNegative = nothingNegative && ReadNumber(in.volumeTexts[i]) >= 0;
         }

@@ -1,13 +1,16 @@
 // The entry-field rules driven through a model of one field: start text, focus, typed key codes,
 // pastes over any selection, and leaving the field, in any order. The model is the line edit's
-// own editing (selection replaced, longest-text cut); the rules decide what gets in.
-#include "field_rules.hpp"
-#include "fuzz_support.hpp"
-#include "number_reading.hpp"
+// own editing (selection replaced, longest-text cut); the rules decide what gets in: a paste is
+// checked whole before it is cut to the room left.
+#include "core/estimate/field_rules.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "core/numbers/number_reading.hpp"
+#include "tests/support/field_model.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,54 +24,24 @@ bool isNumberCharacter(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.
 
 bool onlyNumberCharacters(const std::u16string& text) { return std::all_of(text.begin(), text.end(), isNumberCharacter); }
 
-struct Field {
-    FieldKind kind;
-    std::u16string text;
-    std::size_t selStart = 0;
-    std::size_t selLength = 0;
-
-    [[nodiscard]] std::size_t maxLength() const { return static_cast<std::size_t>(RuleFor(kind).maxLength); }
-
-    // Replaces the selection by as much of the insert as the longest-text limit leaves room for.
-    void replaceSelection(const std::u16string& insert)
-    {
-        text.erase(selStart, selLength);
-        const std::size_t room = maxLength() > text.size() ? maxLength() - text.size() : 0;
-        const std::u16string taken = insert.substr(0, room);
-        text.insert(selStart, taken);
-        selStart += taken.size();
-        selLength = 0;
-    }
-
+// The line edit's own editing; what gets in is the rules' decision.
+struct Field : velmuran::testing::FieldModel {
     void type(char16_t code)
     {
-        const char16_t passed = FilterKeyPress(code);
-        if (passed == 0)
-            return;
-        if (passed == Backspace) {
-            if (selLength == 0 && selStart > 0) {
-                --selStart;
-                selLength = 1;
-            }
-            replaceSelection(u"");
-            return;
-        }
-        // A typed character that does not fit is dropped whole, never half.
-        if (text.size() - selLength < maxLength())
-            replaceSelection(std::u16string(1, passed));
+        if (const auto passed = FilterKeyPress(code))
+            FieldModel::type(*passed);
     }
 
     void paste(const std::u16string& pasted)
     {
-        if (IsAcceptedFieldText(pasted))
-            replaceSelection(pasted);
+        if (const auto inserted = AcceptedInsertion(kind, pasted, kept()))
+            replaceSelection(*inserted);
     }
 
     void enter()
     {
         // Selection start 0, length 16: the whole content of any of these fields.
-        selStart = 0;
-        selLength = std::min<std::size_t>(16, text.size());
+        select(0, 16);
     }
 
     void leave()
@@ -76,12 +49,6 @@ struct Field {
         text = TextAfterLeaving(kind, text);
         selStart = std::min(selStart, text.size());
         selLength = 0;
-    }
-
-    void select(std::size_t start, std::size_t length)
-    {
-        selStart = std::min(start, text.size());
-        selLength = std::min(length, text.size() - selStart);
     }
 };
 
@@ -101,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     const FieldKind kind =
         provider.PickValueInArray({FieldKind::Weight, FieldKind::PresetVolume, FieldKind::OwnStrength, FieldKind::OwnVolume});
-    Field field{kind, std::u16string(RuleFor(kind).startText)};
+    Field field{{kind, std::u16string(RuleFor(kind).startText)}};
     requireReadable(field);
 
     while (provider.remaining_bytes() > 0) {
@@ -109,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0: {
             const auto code = provider.ConsumeIntegral<char16_t>();
             const bool passes = code == Backspace || isNumberCharacter(code);
-            Require(FilterKeyPress(code) == (passes ? code : 0), "only Backspace, the period and digits pass",
+            Require(FilterKeyPress(code) == (passes ? std::optional<char16_t>(code) : std::nullopt),
+                    "only Backspace, the period and digits pass",
                     std::u16string(1, code));
             field.type(code);
             break;

@@ -2,8 +2,8 @@
 // correctly rounded ones that std::to_chars gives, with the separator in place of the period and
 // no sign on a zero. Without a pattern: the plain digits std::to_chars gives in fixed notation,
 // which read back as the same value.
-#include "fuzz_support.hpp"
-#include "number_format.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "core/numbers/number_format.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -1,9 +1,9 @@
 // GetKeyValue and StartSysInfo over the in-memory registry holding values of any type, any size
 // from 0 to 4096 bytes and any bytes, with any text already in KeyVal.
-#include "fuzz_support.hpp"
-#include "memory_registry.hpp"
-#include "sys_info.hpp"
-#include "sys_info_keys.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "tests/support/memory_registry.hpp"
+#include "core/sysinfo/registry_locator.hpp"
+#include "core/sysinfo/sys_info_keys.hpp"
 
 #include <cstdint>
 #include <cstring>
@@ -51,7 +51,7 @@ public:
     std::set<KeyHandle> open;
 };
 
-class CountingHost : public SysInfoHost {
+class CountingHost : public SysInfoHost, public FileFinder {
 public:
     [[nodiscard]] std::u16string FindFile(const std::u16string& path) override { return fileExists ? path : std::u16string(); }
     [[nodiscard]] bool LaunchProgram(const std::u16string& /*path*/) override
@@ -100,9 +100,9 @@ void store(MemoryRegistry& registry, const std::u16string& key, const std::u16st
 {
     const std::string path = registry.ToAnsi(key);
     if (entry.keyPresent)
-        registry.AddKey(HKEY_LOCAL_MACHINE, path);
+        registry.AddKey(LocalMachineKey, path);
     if (entry.keyPresent && entry.valuePresent)
-        registry.SetValue(HKEY_LOCAL_MACHINE, path, registry.ToAnsi(name), entry.value);
+        registry.SetValue(LocalMachineKey, path, registry.ToAnsi(name), entry.value);
 }
 
 // What a successful read of a text value gives: the bytes as text, a closing zero dropped.
@@ -123,7 +123,7 @@ void checkGetKeyValue(FuzzedDataProvider& provider)
     std::u16string KeyVal = incoming;
     bool result = false;
     try {
-        result = GetKeyValue(registry, HKEY_LOCAL_MACHINE, SysInfoProgramKey, SysInfoProgramValue, KeyVal);
+        result = GetKeyValue(registry, LocalMachineKey, SysInfoProgramKey, SysInfoProgramValue, KeyVal);
     } catch (const std::out_of_range&) {
         Require(registry.open.empty(), "every key opened is closed, also when the read is abandoned");
         Require(readable && entry.value.bytes.empty(), "only a value of zero bytes abandons the read");
@@ -163,7 +163,8 @@ void checkStartSysInfo(FuzzedDataProvider& provider)
     host.fileExists = provider.ConsumeBool();
     host.launchWorks = provider.ConsumeBool();
 
-    StartSysInfo(registry, host);
+    RegistryLocator locator(registry, host);
+    StartSysInfo(locator, host);
     Require(registry.open.empty(), "every key opened is closed");
     Require(host.launchAttempts <= 1, "the program is started at most once");
     Require(host.messages == (host.started ? 0 : 1), "either the program starts or the one message is shown");

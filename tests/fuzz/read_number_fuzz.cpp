@@ -1,6 +1,6 @@
 // ReadNumber over any UTF-16 text (the input bytes read as little-endian code units).
-#include "fuzz_support.hpp"
-#include "number_reading.hpp"
+#include "tests/fuzz/fuzz_support.hpp"
+#include "core/numbers/number_reading.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // What a screen reader and a keyboard-only user get from the windows.
-#include "form1_window.hpp"
-#include "frm_about_dialog.hpp"
-#include "services.hpp"
-#include "window_test_support.hpp"
+#include "qt/windows/form1_window.hpp"
+#include "qt/windows/frm_about_dialog.hpp"
+#include "qt/windows/services.hpp"
+#include "tests/qt/window_test_support.hpp"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,6 +20,7 @@
 #include <memory>
 
 using namespace velmuran;
+using namespace velmuran::qt;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Each argument names a fault in a window description or a lookup; the program must stop with
 // the name in its message, whatever the build type. Printing "not stopped" is the failure.
-#include "renderer.hpp"
+#include "qt/windows/renderer.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +11,7 @@
 #include <string_view>
 
 using namespace velmuran;
+using namespace velmuran::qt;
 
 int main(int argc, char* argv[])
 {

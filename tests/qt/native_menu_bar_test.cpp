@@ -2,8 +2,8 @@
 // exports only entries that have a menu of their own. "Berechnen" stands on the bar as a
 // command, so it would be gone; the main window keeps its bar. Runs on X with a session bus of
 // its own, where this process takes the global menu's name.
-#include "form1_window.hpp"
-#include "window_test_support.hpp"
+#include "qt/windows/form1_window.hpp"
+#include "tests/qt/window_test_support.hpp"
 
 #include <QAction>
 #include <QDBusConnection>
@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace velmuran;
+using namespace velmuran::qt;
 
 class NativeMenuBarTest : public QObject {
     Q_OBJECT

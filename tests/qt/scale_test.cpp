@@ -1,13 +1,13 @@
 // The windows at the screen scale the run sets with QT_SCALE_FACTOR: same proportions, and every
 // caption drawn whole, as the pixels show.
-#include "app_icon.hpp"
-#include "form1_design.hpp"
-#include "form1_window.hpp"
-#include "frm_about_dialog.hpp"
-#include "frm_about_design.hpp"
-#include "renderer.hpp"
-#include "services.hpp"
-#include "window_test_support.hpp"
+#include "qt/windows/app_icon.hpp"
+#include "core/ui/form1_design.hpp"
+#include "qt/windows/form1_window.hpp"
+#include "qt/windows/frm_about_dialog.hpp"
+#include "core/ui/frm_about_design.hpp"
+#include "qt/windows/renderer.hpp"
+#include "qt/windows/services.hpp"
+#include "tests/qt/window_test_support.hpp"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace velmuran;
+using namespace velmuran::qt;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "application.hpp"
-#include "services.hpp"
+#include "qt/app/application.hpp"
+#include "qt/windows/services.hpp"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -13,9 +13,9 @@
 
 // Host services that record what the windows ask for instead of showing a box or ending the
 // program, so a test can read the prompt without a nested event loop.
-inline velmuran::HostServices recordingServices(QStringList& messages, int& endRequests)
+inline velmuran::qt::HostServices recordingServices(QStringList& messages, int& endRequests)
 {
-    velmuran::HostServices services;
+    velmuran::qt::HostServices services;
     services.showMessage = [&messages](QWidget*, const QString& prompt) { messages << prompt; };
     services.endProgram = [&endRequests] { ++endRequests; };
     return services;
@@ -62,7 +62,7 @@ inline void whenModalShows(QObject* owner, const std::function<void(QWidget*)>& 
         if (qEnvironmentVariableIsEmpty("LC_ALL"))                                                 \
             qputenv("LC_ALL", "de_DE.UTF-8");                                                      \
         QApplication app(argc, argv);                                                              \
-        velmuran::PrepareApplication();                                                            \
+        velmuran::qt::PrepareApplication();                                                            \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

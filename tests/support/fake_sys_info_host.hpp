@@ -1,6 +1,7 @@
 #pragma once
 
-#include "sys_info_host.hpp"
+#include "core/sysinfo/registry_locator.hpp"
+#include "core/sysinfo/sys_info.hpp"
 
 #include <set>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace velmuran::testing {
 
 // Stands in for the file system and the screen: knows which program files exist, records what
 // was looked up, started and shown.
-class FakeSysInfoHost : public SysInfoHost {
+class FakeSysInfoHost : public SysInfoHost, public FileFinder {
 public:
     std::u16string FindFile(const std::u16string& path) override
     {

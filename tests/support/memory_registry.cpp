@@ -1,6 +1,6 @@
-#include "memory_registry.hpp"
+#include "tests/support/memory_registry.hpp"
 
-#include "windows_1252.hpp"
+#include "tests/support/windows_1252.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "windows_1252.hpp"
+#include "tests/support/windows_1252.hpp"
 
 #include <array>
 

@@ -1,7 +1,8 @@
-#include "field_rules.hpp"
+#include "core/estimate/field_rules.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace velmuran {
@@ -11,10 +12,10 @@ TEST(FieldRules, OnlyBackspacePeriodAndDigitsPass)
 {
     for (char16_t code = 0; code < 0x200; ++code) {
         const bool passes = code == 8 || code == u'.' || (code >= u'0' && code <= u'9');
-        EXPECT_EQ(FilterKeyPress(code), passes ? code : 0) << "code " << int(code);
+        EXPECT_EQ(FilterKeyPress(code), passes ? std::optional<char16_t>(code) : std::nullopt) << "code " << int(code);
     }
     for (const char16_t code : {u'\u0660', u'\uFF10', u'\uFF0E', u'\uFFFF'})
-        EXPECT_EQ(FilterKeyPress(code), 0) << "code " << int(code);
+        EXPECT_EQ(FilterKeyPress(code), std::nullopt) << "code " << int(code);
 }
 
 TEST(FieldRules, PastedTextMustBeDigitsAndPeriods)
@@ -23,6 +24,32 @@ TEST(FieldRules, PastedTextMustBeDigitsAndPeriods)
         EXPECT_TRUE(IsAcceptedFieldText(ok)) << std::u16string(ok).size();
     for (const auto* refused : {u"-500", u"+5", u"1,5", u" 5", u"5\n", u"1e3", u"&H1F", u"\u0665"})
         EXPECT_FALSE(IsAcceptedFieldText(refused)) << std::u16string(refused).size();
+}
+
+TEST(FieldRules, InsertedTextIsCheckedWholeThenCutToTheRoomLeft)
+{
+    struct Case {
+        FieldKind kind;
+        std::u16string_view inserted;
+        std::size_t kept;
+        std::optional<std::u16string> result;
+    };
+    const Case cases[] = {
+        {FieldKind::Weight, u"80", 0, u"80"},
+        {FieldKind::Weight, u"1234", 0, u"123"},
+        {FieldKind::Weight, u"5678", 1, u"56"},
+        {FieldKind::Weight, u"5", 3, u""},
+        {FieldKind::Weight, u"5", 7, u""},          // a field already over its limit takes nothing more
+        {FieldKind::Weight, u"123abc", 0, std::nullopt}, // refused whole, not cut to a harmless "123"
+        {FieldKind::PresetVolume, u"12345", 0, u"1234"},
+        {FieldKind::PresetVolume, u"1234x", 0, std::nullopt},
+        {FieldKind::OwnStrength, u"40.5", 0, u"40"},
+        {FieldKind::OwnVolume, u"", 4, u""},
+        {FieldKind::OwnVolume, u"-3", 0, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AcceptedInsertion(c.kind, c.inserted, c.kept), c.result)
+            << std::string(c.inserted.begin(), c.inserted.end()) << " with " << c.kept << " kept";
 }
 
 TEST(FieldRules, KindsCarryTheirStartLimitRefillAndTooltip)

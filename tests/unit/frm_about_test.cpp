@@ -1,52 +1,84 @@
-#include "frm_about.hpp"
-#include "frm_about_design.hpp"
+#include "core/ui/frm_about.hpp"
+#include "core/ui/frm_about_design.hpp"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velmuran {
 namespace {
 
+using frm_about::Control;
+
 class FakeAboutView : public FrmAboutView {
 public:
     void SetCaption(std::u16string_view text) override { caption = text; }
-    void SetText(std::string_view control, std::u16string_view text) override { texts[std::string(control)] = text; }
+    void SetText(Control control, std::u16string_view text) override { texts[control] = text; }
     void Close() override { ++closed; }
-    void StartSystemInformation() override { ++started; }
+    bool LaunchProgram(const std::u16string& path) override
+    {
+        starts.push_back(path);
+        return startWorks;
+    }
+    void ShowMessage(const std::u16string& prompt) override { messages.push_back(prompt); }
 
     std::u16string caption;
-    std::map<std::string, std::u16string> texts;
+    std::map<Control, std::u16string> texts;
     int closed = 0;
-    int started = 0;
+    bool startWorks = true;
+    std::vector<std::u16string> starts;
+    std::vector<std::u16string> messages;
+};
+
+class FixedLocator : public SysInfoLocator {
+public:
+    std::optional<std::u16string> Locate() override { return found; }
+    std::optional<std::u16string> found;
 };
 
 TEST(FrmAboutLogic, LoadWritesCaptionVersionAndTitle)
 {
     FakeAboutView view;
-    FrmAbout dialog(view);
+    NoSysInfoLocator locator;
+    FrmAbout dialog(view, locator);
     dialog.Load();
     EXPECT_EQ(view.caption, u"Velmuran-Info");
-    EXPECT_EQ(view.texts.at("lblVersion"), u"Version 1.0.4");
-    EXPECT_EQ(view.texts.at("lblTitle"), u"Velmuran");
+    EXPECT_EQ(view.texts.at(Control::lblVersion), u"Version 1.0.4");
+    EXPECT_EQ(view.texts.at(Control::lblTitle), u"Velmuran");
     // Loading again, as each showing does, gives the same texts.
     dialog.Load();
     EXPECT_EQ(view.caption, u"Velmuran-Info");
-    EXPECT_EQ(view.texts.at("lblVersion"), u"Version 1.0.4");
+    EXPECT_EQ(view.texts.at(Control::lblVersion), u"Version 1.0.4");
 }
 
 TEST(FrmAboutLogic, ButtonsCloseOrStartTheSystemInformation)
 {
     FakeAboutView view;
-    FrmAbout dialog(view);
-    dialog.Click(frm_about::cmdSysInfo);
-    EXPECT_EQ(view.started, 1);
+    FixedLocator locator;
+    locator.found = u"/usr/bin/info";
+    FrmAbout dialog(view, locator);
+    dialog.Click(Control::cmdSysInfo);
+    EXPECT_EQ(view.starts, std::vector<std::u16string>{u"/usr/bin/info"});
+    EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.closed, 0);
-    dialog.Click("lblTitle");
-    dialog.Click(frm_about::cmdOK);
+    dialog.Click(Control::lblTitle);
+    dialog.Click(Control::cmdOK);
     EXPECT_EQ(view.closed, 1);
-    EXPECT_EQ(view.started, 1);
+    EXPECT_EQ(view.starts.size(), 1U);
+}
+
+TEST(FrmAboutLogic, WithoutAProgramTheButtonShowsTheOneMessageOverTheDialog)
+{
+    FakeAboutView view;
+    NoSysInfoLocator locator;
+    FrmAbout dialog(view, locator);
+    dialog.Click(Control::cmdSysInfo);
+    EXPECT_TRUE(view.starts.empty());
+    EXPECT_EQ(view.messages, std::vector<std::u16string>{std::u16string(SysInfoUnavailable)});
+    EXPECT_EQ(view.closed, 0) << "the dialog stays open";
 }
 
 TEST(FrmAboutDescription, OkIsDefaultAndCancelAndFirstInTabOrder)

@@ -1,7 +1,7 @@
-#include "sys_info.hpp"
+#include "core/sysinfo/registry_locator.hpp"
 
-#include "memory_registry.hpp"
-#include "recording_registry.hpp"
+#include "tests/support/memory_registry.hpp"
+#include "tests/support/recording_registry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ protected:
         EXPECT_TRUE(registry.strayCloses.empty()) << "a handle was closed that was never opened";
     }
 
-    bool read(std::u16string& value) { return GetKeyValue(registry, HKEY_LOCAL_MACHINE, u"Key", u"Value", value); }
+    bool read(std::u16string& value) { return GetKeyValue(registry, LocalMachineKey, u"Key", u"Value", value); }
 
     MemoryRegistry memory;
     testing::RecordingRegistry registry{memory};
@@ -48,7 +48,7 @@ class GetKeyValueReads : public GetKeyValueTest, public ::testing::WithParamInte
 TEST_P(GetKeyValueReads, TheValueAsText)
 {
     const ValueCase& c = GetParam();
-    memory.SetValue(HKEY_LOCAL_MACHINE, "Key", "Value", {c.type, c.bytes});
+    memory.SetValue(LocalMachineKey, "Key", "Value", {c.type, c.bytes});
 
     std::u16string value = c.incoming;
     EXPECT_TRUE(read(value));
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueReads, ::testing::Values(
 
 TEST_F(GetKeyValueTest, OpensTheKeyReadOnly)
 {
-    memory.SetValue(HKEY_LOCAL_MACHINE, "Key", "Value", {RegistryText, "x\0"s});
+    memory.SetValue(LocalMachineKey, "Key", "Value", {RegistryText, "x\0"s});
     std::u16string value;
     ASSERT_TRUE(read(value));
 
@@ -90,7 +90,7 @@ TEST_F(GetKeyValueTest, OpensTheKeyReadOnly)
 
 TEST_F(GetKeyValueTest, AValueLongerThanTheBufferFails)
 {
-    memory.SetValue(HKEY_LOCAL_MACHINE, "Key", "Value", {RegistryText, std::string(1025, 'a')});
+    memory.SetValue(LocalMachineKey, "Key", "Value", {RegistryText, std::string(1025, 'a')});
     std::u16string value = u"stale";
     EXPECT_FALSE(read(value));
     EXPECT_EQ(value, u"");
@@ -106,7 +106,7 @@ TEST_F(GetKeyValueTest, AMissingKeyFailsWithoutClosingAnything)
 
 TEST_F(GetKeyValueTest, AMissingValueFailsAndClosesTheKey)
 {
-    memory.SetValue(HKEY_LOCAL_MACHINE, "Key", "Other", {RegistryText, "x\0"s});
+    memory.SetValue(LocalMachineKey, "Key", "Other", {RegistryText, "x\0"s});
     std::u16string value = u"stale";
     EXPECT_FALSE(read(value));
     EXPECT_EQ(value, u"");
@@ -115,10 +115,68 @@ TEST_F(GetKeyValueTest, AMissingValueFailsAndClosesTheKey)
 
 TEST_F(GetKeyValueTest, AValueOfZeroBytesIsAbandonedButTheKeyIsClosed)
 {
-    memory.SetValue(HKEY_LOCAL_MACHINE, "Key", "Value", {RegistryText, ""});
+    memory.SetValue(LocalMachineKey, "Key", "Value", {RegistryText, ""});
     std::u16string value = u"incoming";
     EXPECT_THROW(read(value), std::out_of_range);
     EXPECT_EQ(registry.opens.size(), 1u);
+}
+
+// A registry on a system whose ANSI code page is UTF-8 ("Unicode UTF-8 for worldwide language
+// support"), where one character may take several bytes. Characters of the Basic Multilingual
+// Plane are enough here.
+class Utf8Registry : public MemoryRegistry {
+public:
+    [[nodiscard]] std::string ToAnsi(std::u16string_view text) const override
+    {
+        std::string bytes;
+        for (const char16_t c : text) {
+            if (c < 0x80) {
+                bytes += static_cast<char>(c);
+            } else if (c < 0x800) {
+                bytes += static_cast<char>(0xC0 | (c >> 6));
+                bytes += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                bytes += static_cast<char>(0xE0 | (c >> 12));
+                bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                bytes += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return bytes;
+    }
+
+    [[nodiscard]] std::u16string FromAnsi(std::string_view bytes) const override
+    {
+        std::u16string text;
+        for (std::size_t i = 0; i < bytes.size();) {
+            const auto lead = static_cast<unsigned char>(bytes[i]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
+            char16_t c = length == 1 ? lead : length == 2 ? (lead & 0x1F) : (lead & 0x0F);
+            for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k)
+                c = static_cast<char16_t>((c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F));
+            text += c;
+            i += length;
+        }
+        return text;
+    }
+};
+
+TEST(GetKeyValueOnAMultiByteCodePage, TextIsCutAsBytesThenConverted)
+{
+    // Two- and three-byte characters: each makes the text shorter than its bytes.
+    for (const std::u16string path : {u"C:\\Programme\\Überblick\\info.exe", u"C:\\ツール\\info.exe", u"Ä"}) {
+        Utf8Registry memory;
+        testing::RecordingRegistry registry{memory};
+        memory.SetValue(LocalMachineKey, "Key", "Value", {RegistryText, memory.ToAnsi(path) + '\0'});
+        std::u16string value;
+        EXPECT_TRUE(GetKeyValue(registry, LocalMachineKey, u"Key", u"Value", value));
+        EXPECT_EQ(value, path) << "no zero characters may be left inside or after the path";
+        EXPECT_TRUE(registry.openHandles.empty());
+
+        // Without its terminator the value is read whole just the same.
+        memory.SetValue(LocalMachineKey, "Key", "Value", {RegistryText, memory.ToAnsi(path)});
+        EXPECT_TRUE(GetKeyValue(registry, LocalMachineKey, u"Key", u"Value", value));
+        EXPECT_EQ(value, path);
+    }
 }
 
 } // namespace

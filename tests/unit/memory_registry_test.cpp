@@ -1,4 +1,4 @@
-#include "memory_registry.hpp"
+#include "tests/support/memory_registry.hpp"
 
 #include <gtest/gtest.h>
 

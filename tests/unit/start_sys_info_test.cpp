@@ -1,13 +1,15 @@
-#include "sys_info.hpp"
+#include "core/sysinfo/registry_locator.hpp"
 
-#include "fake_sys_info_host.hpp"
-#include "memory_registry.hpp"
-#include "recording_registry.hpp"
+#include "tests/support/fake_sys_info_host.hpp"
+#include "tests/support/memory_registry.hpp"
+#include "tests/support/recording_registry.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -24,12 +26,12 @@ constexpr char16_t Unavailable[] = u"System-Informationen sind augenblicklich ni
 
 void setProgramValue(MemoryRegistry& memory, std::uint32_t type, std::string bytes)
 {
-    memory.SetValue(HKEY_LOCAL_MACHINE, ProgramKey, "PATH", {type, std::move(bytes)});
+    memory.SetValue(LocalMachineKey, ProgramKey, "PATH", {type, std::move(bytes)});
 }
 
 void setFolderValue(MemoryRegistry& memory, std::string bytes)
 {
-    memory.SetValue(HKEY_LOCAL_MACHINE, FolderKey, "MSINFO", {RegistryText, std::move(bytes)});
+    memory.SetValue(LocalMachineKey, FolderKey, "MSINFO", {RegistryText, std::move(bytes)});
 }
 
 // Both entries present and both programs on disk, so a case that reads the folder when it should
@@ -73,7 +75,8 @@ TEST_P(StartSysInfoCases, StartsTheProgramOrShowsTheMessage)
     const StartCase& c = GetParam();
     c.arrange(memory, host);
 
-    StartSysInfo(registry, host);
+    RegistryLocator locator(registry, host);
+    StartSysInfo(locator, host);
 
     EXPECT_EQ(host.starts, c.starts);
     EXPECT_EQ(host.messages, c.message ? std::vector<std::u16string>{Unavailable} : std::vector<std::u16string>{});
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Registry, StartSysInfoCases, ::testing::Values(
               {u"C:\\Tools\\MSINFO32.EXE"}, false, {ProgramKey, FolderKey}},
     StartCase{"ProgramKeyWithoutItsValueFallsBackToTheFolder",
               [](auto& memory, auto& host) {
-                  memory.AddKey(HKEY_LOCAL_MACHINE, ProgramKey);
+                  memory.AddKey(LocalMachineKey, ProgramKey);
                   setFolderValue(memory, "C:\\Tools\0"s);
                   host.files = {u"C:\\Tools\\MSINFO32.EXE"};
               },
@@ -134,13 +137,14 @@ TEST_F(StartSysInfoTest, LooksForTheProgramFileInTheFolderOnly)
 {
     setFolderValue(memory, "C:\\Tools\0"s);
     host.files = {u"C:\\Tools\\MSINFO32.EXE"};
-    StartSysInfo(registry, host);
+    RegistryLocator locator(registry, host);
+    StartSysInfo(locator, host);
     EXPECT_EQ(host.lookups, std::vector<std::u16string>{u"C:\\Tools\\MSINFO32.EXE"});
 
     // The program entry is started as it stands, without a look for its file first.
     setProgramValue(memory, RegistryText, "C:\\Win\\info.exe\0"s);
     host.lookups.clear();
-    StartSysInfo(registry, host);
+    StartSysInfo(locator, host);
     EXPECT_TRUE(host.lookups.empty());
 }
 
@@ -148,17 +152,77 @@ TEST_F(StartSysInfoTest, AFailingFileLookupShowsTheMessageOnce)
 {
     setFolderValue(memory, "C:\\Tools\0"s);
     host.failLookups = true;
-    StartSysInfo(registry, host);
+    RegistryLocator locator(registry, host);
+    StartSysInfo(locator, host);
     EXPECT_TRUE(host.starts.empty());
     EXPECT_EQ(host.messages, std::vector<std::u16string>{Unavailable});
 }
 
 TEST_F(StartSysInfoTest, EachPressShowsItsOwnMessage)
 {
-    StartSysInfo(registry, host);
-    StartSysInfo(registry, host);
+    RegistryLocator locator(registry, host);
+    StartSysInfo(locator, host);
+    StartSysInfo(locator, host);
     EXPECT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(registry.opens.size(), 4u);
+}
+
+// The policy over any locator: what it finds is started; nothing found, a failure on the way or a
+// start that fails all end in the one message.
+class ScriptedLocator : public SysInfoLocator {
+public:
+    std::optional<std::u16string> Locate() override
+    {
+        ++calls;
+        if (throws)
+            throw std::runtime_error("lookup broke");
+        return found;
+    }
+
+    std::optional<std::u16string> found;
+    bool throws = false;
+    int calls = 0;
+};
+
+TEST(StartSysInfoPolicy, StartsWhatIsFoundOrShowsTheOneMessage)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::u16string> found;
+        bool throws;
+        bool startWorks;
+        std::vector<std::u16string> starts;
+        bool message;
+    };
+    const Case cases[] = {
+        {"found and started", u"/usr/bin/info", false, true, {u"/usr/bin/info"}, false},
+        {"found, start fails", u"/usr/bin/info", false, false, {u"/usr/bin/info"}, true},
+        {"nothing found", std::nullopt, false, true, {}, true},
+        {"lookup throws", u"/usr/bin/info", true, true, {}, true},
+    };
+    for (const Case& c : cases) {
+        ScriptedLocator locator;
+        locator.found = c.found;
+        locator.throws = c.throws;
+        testing::FakeSysInfoHost host;
+        if (c.startWorks && c.found)
+            host.files = {*c.found};
+        StartSysInfo(locator, host);
+        EXPECT_EQ(locator.calls, 1) << c.name;
+        EXPECT_EQ(host.starts, c.starts) << c.name;
+        EXPECT_EQ(host.messages, c.message ? std::vector<std::u16string>{Unavailable} : std::vector<std::u16string>{})
+            << c.name;
+    }
+}
+
+TEST(StartSysInfoPolicy, WhereNoProgramCanStartEveryPressShowsTheMessage)
+{
+    NoSysInfoLocator locator;
+    testing::FakeSysInfoHost host;
+    StartSysInfo(locator, host);
+    StartSysInfo(locator, host);
+    EXPECT_TRUE(host.starts.empty());
+    EXPECT_EQ(host.messages, (std::vector<std::u16string>{Unavailable, Unavailable}));
 }
 
 } // namespace

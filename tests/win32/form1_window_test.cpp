@@ -1,7 +1,7 @@
-#include "form1_design.hpp"
+#include "core/ui/form1_design.hpp"
 
-#include "form1_window.hpp"
-#include "window_test_support.hpp"
+#include "win32/windows/form1_window.hpp"
+#include "tests/win32/window_test_support.hpp"
 
 #include <gtest/gtest.h>
 

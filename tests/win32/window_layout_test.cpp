@@ -1,9 +1,9 @@
-#include "form1_design.hpp"
-#include "frm_about_design.hpp"
+#include "core/ui/form1_design.hpp"
+#include "core/ui/frm_about_design.hpp"
 
-#include "about_dialog.hpp"
-#include "form1_window.hpp"
-#include "window_test_support.hpp"
+#include "win32/windows/frm_about_dialog.hpp"
+#include "win32/windows/form1_window.hpp"
+#include "tests/win32/window_test_support.hpp"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +149,7 @@ TEST_P(Resolutions, MainWindowFitsItsControlsAndCaptions)
 TEST_P(Resolutions, InfoDialogFitsItsControlsAndCaptions)
 {
     testing::Recorder recorder;
-    AboutDialog dialog(nullptr, recorder.Services());
+    FrmAboutDialog dialog(nullptr, recorder.Services());
     dialog.ApplyDpi(GetParam());
     expectLaidOut(dialog.Handle(), frm_about::Window, dialog.Controls(), GetParam());
     RECT icon{};

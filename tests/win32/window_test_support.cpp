@@ -1,6 +1,6 @@
-#include "window_test_support.hpp"
+#include "tests/win32/window_test_support.hpp"
 
-#include "text.hpp"
+#include "win32/windows/text.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host_services.hpp"
+#include "win32/windows/host_services.hpp"
 
 #include <optional>
 #include <string>

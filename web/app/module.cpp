@@ -1,7 +1,7 @@
 // The page's way into the core: a few plain C functions over texts kept here in UTF-16, which
 // the page's JavaScript (web/site/core.js) writes straight into the module's memory. No embind:
 // its runtime would weigh more than the whole core.
-#include "estimate.hpp"
+#include "core/estimate/estimate.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using velmuran::DrinkCount;
+constexpr int DrinkCount = static_cast<int>(velmuran::DrinkCount);
 
 // The texts of one estimate, numbered as velmuran_text() takes them.
 enum Field : int { Weight = 0, FirstVolume = 1, OwnStrength = FirstVolume + DrinkCount, OwnVolume, DecimalSeparator };
@@ -48,11 +48,13 @@ EMSCRIPTEN_KEEPALIVE char16_t* velmuran_text(int field, int length)
     return text->data();
 }
 
-// A preset drink's check box, as velmuran::CheckState.
+// A preset drink's check box: 0 unchecked, 1 checked, 2 greyed (velmuran::CheckState).
 EMSCRIPTEN_KEEPALIVE void velmuran_check(int drink, int state)
 {
-    if (drink >= 0 && drink < DrinkCount)
-        input.checkStates[static_cast<std::size_t>(drink)] = state;
+    using velmuran::CheckState;
+    if (drink < 0 || drink >= DrinkCount || state < static_cast<int>(CheckState::Unchecked) || state > static_cast<int>(CheckState::Greyed))
+        return;
+    input.checkStates[static_cast<std::size_t>(drink)] = static_cast<CheckState>(state);
 }
 
 EMSCRIPTEN_KEEPALIVE void velmuran_female(int female)

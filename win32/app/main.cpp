@@ -1,8 +1,8 @@
-#include "app_info.hpp"
+#include "core/app_info.hpp"
 
-#include "form1_window.hpp"
-#include "host_services.hpp"
-#include "text.hpp"
+#include "win32/windows/form1_window.hpp"
+#include "win32/windows/host_services.hpp"
+#include "win32/windows/text.hpp"
 
 #include <exception>
 #include <memory>

@@ -1,9 +1,8 @@
-#include "windows_registry.hpp"
+#include "win32/sysinfo/windows_registry.hpp"
 
 #include <cstdint>
 #include <stdexcept>
 
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace velmuran {

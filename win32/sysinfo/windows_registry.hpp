@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry.hpp"
+#include "core/sysinfo/registry.hpp"
 
 namespace velmuran {
 

@@ -1,8 +1,7 @@
-#include "windows_sys_info_host.hpp"
+#include "win32/sysinfo/windows_sys_info_host.hpp"
 
 #include <utility>
 
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace velmuran {

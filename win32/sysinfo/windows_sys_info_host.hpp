@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sys_info_host.hpp"
+#include "core/sysinfo/sys_info_host.hpp"
 
 #include <string>
 

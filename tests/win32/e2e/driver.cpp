@@ -12,10 +12,10 @@
 // item's access key or the arrow keys; the command's effect (a message box, the dialog, the end)
 // shows that the right one ran. Wine answers no other process's questions about a menu.
 // Anything that does not happen in time ends the run with a message and exit code 1.
-#include "keys.hpp"
-#include "resource_report.hpp"
-#include "text_out.hpp"
-#include "window_search.hpp"
+#include "tests/win32/e2e/keys.hpp"
+#include "tests/win32/e2e/resource_report.hpp"
+#include "tests/win32/e2e/text_out.hpp"
+#include "tests/win32/e2e/window_search.hpp"
 
 #include <windows.h>
 

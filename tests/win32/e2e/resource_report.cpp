@@ -1,6 +1,6 @@
-#include "resource_report.hpp"
+#include "tests/win32/e2e/resource_report.hpp"
 
-#include "text_out.hpp"
+#include "tests/win32/e2e/text_out.hpp"
 
 #include <windows.h>
 

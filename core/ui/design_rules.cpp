@@ -1,0 +1,122 @@
+#include "core/ui/design_rules.hpp"
+
+#include <algorithm>
+
+namespace velmuran {
+namespace {
+
+constexpr double PointSizeStep = 0.25;
+
+// The tab-order neighbour before a control, or nullptr.
+const ControlDesign* previousInTabOrder(const WindowDesign& window, ControlIndex control)
+{
+    const auto order = TabOrder(window);
+    const auto found = std::find(order.begin(), order.end(), &Row(window, control));
+    return found == order.end() || found == order.begin() ? nullptr : *(found - 1);
+}
+
+bool continuesOptionGroup(const WindowDesign& window, ControlIndex control)
+{
+    const ControlDesign& row = Row(window, control);
+    if (row.kind != ControlKind::Option)
+        return false;
+    const ControlDesign* previous = previousInTabOrder(window, control);
+    return previous && previous->kind == ControlKind::Option && previous->container == row.container;
+}
+
+ControlIndex firstWhere(const WindowDesign& window, bool ControlDesign::*flag)
+{
+    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
+                                    [flag](const ControlDesign& row) { return row.kind == ControlKind::Button && row.*flag; });
+    return found == window.controls.end() ? NoControl : found->id;
+}
+
+} // namespace
+
+std::u16string ShownCaption(std::u16string_view caption)
+{
+    std::u16string shown;
+    shown.reserve(caption.size());
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i; // the marker goes; "&&" leaves one "&"
+        shown += caption[i];
+    }
+    return shown;
+}
+
+std::optional<char16_t> AccessKey(std::u16string_view caption)
+{
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1];
+        ++i;
+    }
+    return std::nullopt;
+}
+
+std::u16string AccessibleName(const WindowDesign& window, ControlIndex control)
+{
+    const ControlDesign& row = Row(window, control);
+    if (!row.accessibleName.empty())
+        return std::u16string(row.accessibleName);
+    if (row.namedAfter != NoControl)
+        return ShownCaption(Row(window, row.namedAfter).caption) + std::u16string(row.nameSuffix);
+    const auto label = std::find_if(window.controls.begin(), window.controls.end(),
+                                    [control](const ControlDesign& other) { return other.buddy == control; });
+    if (label != window.controls.end())
+        return ShownCaption(label->caption);
+    // A text field's caption is its start text, not a name.
+    if (row.kind == ControlKind::Text)
+        return {};
+    return ShownCaption(row.caption);
+}
+
+int OptionGroup(const WindowDesign& window, ControlIndex control)
+{
+    if (Row(window, control).kind != ControlKind::Option)
+        return -1;
+    int group = -1;
+    for (const ControlDesign* row : TabOrder(window)) {
+        if (row->kind == ControlKind::Option && !continuesOptionGroup(window, row->id))
+            ++group;
+        if (row->id == control)
+            return group;
+    }
+    return -1; // not reached: a sound table puts every control that takes the focus in tab order
+}
+
+bool StartsGroup(const WindowDesign& window, ControlIndex control)
+{
+    return !continuesOptionGroup(window, control);
+}
+
+ControlIndex DefaultButton(const WindowDesign& window)
+{
+    return firstWhere(window, &ControlDesign::isDefault);
+}
+
+ControlIndex CancelButton(const WindowDesign& window)
+{
+    return firstWhere(window, &ControlDesign::isCancel);
+}
+
+StartFocus FocusOnShow(const WindowDesign& window)
+{
+    const auto order = FocusOrder(window);
+    if (order.empty())
+        return {};
+    return {order.front()->id, order.front()->kind == ControlKind::Option};
+}
+
+double FittingPointSize(const std::function<bool(double dialogPointSize)>& fits)
+{
+    double size = DialogPointSize;
+    while (size > SmallestPointSize && !fits(size))
+        size -= PointSizeStep;
+    return size;
+}
+
+} // namespace velmuran

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/ui/window_design.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a window's description implies beyond its rows, decided here once for every front end.
+namespace velmuran {
+
+// Captions: "&" marks the character after it as the access key and is not shown; "&&" shows one
+// "&". The caption as it is shown:
+std::u16string ShownCaption(std::u16string_view caption);
+// The access key a caption marks, as written, or nothing.
+std::optional<char16_t> AccessKey(std::u16string_view caption);
+
+// The name a screen reader gives a control: its own name; or the caption of the control it is
+// named after, followed by its suffix; or the caption of the label that names it; or its own
+// caption. Empty for a control none of these name.
+std::u16string AccessibleName(const WindowDesign& window, ControlIndex control);
+
+// Option buttons that follow each other in tab order within one container form a group: the
+// arrow keys move among them and choosing one releases the others. The group's number (counted
+// from 0 in tab order), or -1 for a control that is no option.
+int OptionGroup(const WindowDesign& window, ControlIndex control);
+// Whether a control begins a new group in tab order: true for every control but an option that
+// continues the group of the one before it. Only a group's first control is a tab stop.
+bool StartsGroup(const WindowDesign& window, ControlIndex control);
+
+// The button Enter presses and the one Esc presses, or NoControl.
+ControlIndex DefaultButton(const WindowDesign& window);
+ControlIndex CancelButton(const WindowDesign& window);
+
+// Where the focus is when the window is shown: the first control in tab order that can take it.
+// An option that takes the focus becomes the chosen one of its group.
+struct StartFocus {
+    ControlIndex control = NoControl;
+    bool choose = false;
+};
+StartFocus FocusOnShow(const WindowDesign& window);
+
+// The point size of a kind of text when the dialog font has `dialogPointSize`: emphasis keeps
+// the design's proportion to it.
+constexpr double PointSizeOf(ControlFont font, double dialogPointSize)
+{
+    return font == ControlFont::Emphasis ? dialogPointSize * EmphasisPointSize / DialogPointSize : dialogPointSize;
+}
+
+// The places are fixed, so a face that runs wider than the design's is made a little smaller
+// instead, never the boxes larger: the largest dialog point size, from the design's down in
+// quarter points to 6, at which `fits` says every caption is whole; 6 when none is.
+inline constexpr double SmallestPointSize = 6;
+double FittingPointSize(const std::function<bool(double dialogPointSize)>& fits);
+
+// Where the focus comes from or goes to when a control gets or loses it. Entering or leaving a
+// control counts only when the focus moves within the window: a menu, a message box or another
+// window taking it and giving it back leaves the user where they were.
+enum class FocusPeer {
+    ThisWindow, // another control of the same window
+    Elsewhere,  // a menu, a popup, another window or program, or nothing
+};
+constexpr bool CountsAsFocusMove(FocusPeer peer)
+{
+    return peer == FocusPeer::ThisWindow;
+}
+
+} // namespace velmuran

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace velmuran {
-
-// What the whole program shares, set once a QApplication exists: its name, version and icon,
-// the desktop entry that names it, and the Fusion style.
-void PrepareApplication();
-
-} // namespace velmuran

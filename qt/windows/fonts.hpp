@@ -1,0 +1,25 @@
+#pragma once
+
+#include "qt/windows/window_controls.hpp"
+#include "core/ui/window_design.hpp"
+
+#include <QFont>
+#include <QString>
+
+namespace velmuran::qt {
+
+// The layout was drawn for a font with Arial's widths; Liberation Sans has them.
+inline QString DesignFontFamily() { return QStringLiteral("Liberation Sans"); }
+
+// The font of one kind of control text in a family at the design's sizes.
+QFont DesignFont(const QString& family, ControlFont kind);
+
+// Whether the system really has the font's family rather than a stand-in for it.
+bool FamilyResolves(const QFont& font);
+
+// Gives every control of a drawn window its font: `family` at the design's sizes when the system
+// has it; otherwise the platform's sans font, at the largest size not above the design's at
+// which every caption fits its fixed box.
+void ApplyFonts(const WindowDesign& window, const WindowControls& controls, const QString& family);
+
+} // namespace velmuran::qt

@@ -1,0 +1,167 @@
+#include "core/ui/design_rules.hpp"
+#include "core/ui/form1_design.hpp"
+#include "core/ui/frm_about_design.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace velmuran {
+namespace {
+
+using F = form1::Control;
+using A = frm_about::Control;
+
+TEST(Captions, AmpersandMarksTheAccessKeyAndIsNotShown)
+{
+    struct Case {
+        std::u16string_view caption;
+        std::u16string_view shown;
+        std::optional<char16_t> key;
+    };
+    for (const Case& c : {Case{u"&Berechnen", u"Berechnen", u'B'}, Case{u"Hilfe zum &Programm", u"Hilfe zum Programm", u'P'},
+                          Case{u"&System-Info...", u"System-Info...", u'S'}, Case{u"Info", u"Info", std::nullopt},
+                          Case{u"Salz && Pfeffer", u"Salz & Pfeffer", std::nullopt},
+                          Case{u"A && &B", u"A & B", u'B'}, Case{u"Ende&", u"Ende&", std::nullopt}, Case{u"", u"", std::nullopt}}) {
+        EXPECT_EQ(ShownCaption(c.caption), c.shown) << std::string(c.shown.begin(), c.shown.end());
+        EXPECT_EQ(AccessKey(c.caption), c.key) << std::string(c.shown.begin(), c.shown.end());
+    }
+}
+
+TEST(AccessibleNames, FieldsAreNamedByTheirOwnNameAnotherCaptionOrTheirLabel)
+{
+    struct Case {
+        F control;
+        std::u16string_view name;
+    };
+    for (const Case& c : {Case{F::Text1, u"Gewicht in Kg"}, Case{F::Text2_0, u"Bier, Menge in ml"},
+                          Case{F::Text2_3, u"Likör, Menge in ml"}, Case{F::Text2_4, u"Schnaps, Menge in ml"},
+                          Case{F::Text3, u"Volumenprozent"}, Case{F::Text4, u"Getränkemenge in ml"},
+                          Case{F::Check1_0, u"Bier"}, Case{F::Option1_1, u"weiblich"},
+                          Case{F::Frame2, u"Getränkeauswahl und Menge in ml"}}) {
+        EXPECT_EQ(AccessibleName(form1::Window, IndexOf(c.control)), c.name) << form1::RowOf(c.control).name;
+    }
+    EXPECT_EQ(AccessibleName(frm_about::Window, IndexOf(A::cmdOK)), u"OK");
+    EXPECT_EQ(AccessibleName(frm_about::Window, IndexOf(A::cmdSysInfo)), u"System-Info...");
+    EXPECT_EQ(AccessibleName(frm_about::Window, IndexOf(A::picIcon)), u"");
+}
+
+// Two frames of options and a check box between them, to tell groups apart.
+constexpr std::array<ControlDesign, 7> GroupedControls{{
+    {0, "FrameA", ControlKind::Frame, NoControl, u"A", {0, 0, 100, 100}, 0},
+    {1, "A1", ControlKind::Option, 0, u"a1", {0, 0, 10, 10}, 1},
+    {2, "A2", ControlKind::Option, 0, u"a2", {0, 0, 10, 10}, 2},
+    {3, "Check", ControlKind::Check, NoControl, u"c", {0, 0, 10, 10}, 3},
+    {4, "B1", ControlKind::Option, NoControl, u"b1", {0, 0, 10, 10}, 4},
+    {5, "B2", ControlKind::Option, NoControl, u"b2", {0, 0, 10, 10}, 6},
+    {6, "C1", ControlKind::Option, 0, u"c1", {0, 0, 10, 10}, 5},
+}};
+static_assert(IsSoundControlTable(GroupedControls));
+constexpr WindowDesign Grouped{"Grouped", u"", WindowFrame::Dialog, {200, 200}, GroupedControls, {}};
+
+TEST(OptionGroups, OptionsFollowingEachOtherInOneContainerFormAGroup)
+{
+    // Tab order: FrameA, A1, A2, Check, B1, C1 (in FrameA again, but after B1), B2.
+    EXPECT_EQ(OptionGroup(Grouped, 1), 0);
+    EXPECT_EQ(OptionGroup(Grouped, 2), 0);
+    EXPECT_EQ(OptionGroup(Grouped, 3), -1);
+    EXPECT_EQ(OptionGroup(Grouped, 4), 1);
+    EXPECT_EQ(OptionGroup(Grouped, 6), 2);
+    EXPECT_EQ(OptionGroup(Grouped, 5), 3);
+    const std::vector<bool> starts{true, true, false, true, true, true, true};
+    for (ControlIndex i = 0; i < static_cast<ControlIndex>(GroupedControls.size()); ++i)
+        EXPECT_EQ(StartsGroup(Grouped, i), starts[static_cast<std::size_t>(i)]) << GroupedControls[static_cast<std::size_t>(i)].name;
+
+    EXPECT_EQ(OptionGroup(form1::Window, IndexOf(F::Option1_0)), 0);
+    EXPECT_EQ(OptionGroup(form1::Window, IndexOf(F::Option1_1)), 0);
+    EXPECT_FALSE(StartsGroup(form1::Window, IndexOf(F::Option1_1)));
+    EXPECT_TRUE(StartsGroup(form1::Window, IndexOf(F::Frame2)));
+}
+
+TEST(Buttons, EnterAndEscPressTheDesignsButtons)
+{
+    EXPECT_EQ(DefaultButton(frm_about::Window), IndexOf(A::cmdOK));
+    EXPECT_EQ(CancelButton(frm_about::Window), IndexOf(A::cmdOK));
+    EXPECT_EQ(DefaultButton(form1::Window), NoControl);
+    EXPECT_EQ(CancelButton(form1::Window), NoControl);
+}
+
+TEST(StartFocusRule, TheFirstControlThatTakesTheFocusAndAnOptionIsChosen)
+{
+    const StartFocus main = FocusOnShow(form1::Window);
+    EXPECT_EQ(main.control, IndexOf(F::Option1_0)) << "the frame before it cannot take the focus";
+    EXPECT_TRUE(main.choose);
+    const StartFocus about = FocusOnShow(frm_about::Window);
+    EXPECT_EQ(about.control, IndexOf(A::cmdOK));
+    EXPECT_FALSE(about.choose);
+    const std::vector<const ControlDesign*> order = FocusOrder(form1::Window);
+    EXPECT_TRUE(std::none_of(order.begin(), order.end(), [](const ControlDesign* row) { return row->kind == ControlKind::Frame || row->kind == ControlKind::Label; }));
+    EXPECT_EQ(order.size(), 2U + 5U + 8U);
+}
+
+TEST(FontFitting, TheLargestQuarterPointSizeAtWhichAllFitsDownToSix)
+{
+    std::vector<double> tried;
+    EXPECT_EQ(FittingPointSize([&](double size) { tried.push_back(size); return true; }), 8.0);
+    EXPECT_EQ(tried, std::vector<double>{8.0});
+    tried.clear();
+    EXPECT_EQ(FittingPointSize([&](double size) { tried.push_back(size); return size <= 7.5; }), 7.5);
+    EXPECT_EQ(tried, (std::vector<double>{8.0, 7.75, 7.5}));
+    EXPECT_EQ(FittingPointSize([](double) { return false; }), SmallestPointSize);
+    EXPECT_EQ(PointSizeOf(ControlFont::Dialog, 8), 8);
+    EXPECT_EQ(PointSizeOf(ControlFont::Emphasis, 8), 9.75);
+    EXPECT_EQ(PointSizeOf(ControlFont::Emphasis, 6), 7.3125);
+}
+
+TEST(FocusMoves, OnlyMovesWithinTheWindowCount)
+{
+    EXPECT_TRUE(CountsAsFocusMove(FocusPeer::ThisWindow));
+    EXPECT_FALSE(CountsAsFocusMove(FocusPeer::Elsewhere));
+}
+
+// What every front end relies on when it draws a description, for both windows.
+TEST(DesignInvariants, BothWindowsAreDrawable)
+{
+    for (const WindowDesign* window : {&form1::Window, &frm_about::Window}) {
+        SCOPED_TRACE(std::string(window->name));
+        std::vector<int> tabIndexes;
+        for (const ControlDesign& row : window->controls) {
+            SCOPED_TRACE(std::string(row.name));
+            // Inside its container, and the container inside the window: nothing is cut off.
+            const TwipsSize room = row.container == NoControl
+                ? window->client
+                : TwipsSize{Row(*window, row.container).place.width, Row(*window, row.container).place.height};
+            EXPECT_GE(row.place.left, 0);
+            EXPECT_GE(row.place.top, 0);
+            EXPECT_GT(row.place.width, 0);
+            EXPECT_GT(row.place.height, 0);
+            EXPECT_LE(row.place.left + row.place.width, room.width);
+            EXPECT_LE(row.place.top + row.place.height, room.height);
+            // Frames hold controls but sit in the client area themselves.
+            if (row.container != NoControl) {
+                EXPECT_EQ(Row(*window, row.container).container, NoControl);
+            }
+            if (row.tabIndex >= 0) {
+                tabIndexes.push_back(row.tabIndex);
+            } else {
+                EXPECT_FALSE(TakesFocus(row.kind)) << "a control that takes the focus is in the tab order";
+            }
+            if (row.kind == ControlKind::Text) {
+                EXPECT_FALSE(AccessibleName(*window, row.id).empty()) << "every field has a name";
+            }
+        }
+        // Tab indexes run 0, 1, 2, ... without a gap.
+        std::sort(tabIndexes.begin(), tabIndexes.end());
+        for (std::size_t i = 0; i < tabIndexes.size(); ++i)
+            EXPECT_EQ(tabIndexes[i], static_cast<int>(i));
+        // Places are twips: a window given in pixels would come out a few dozen pixels wide.
+        EXPECT_GT(TwipsToPixels(window->client.width, DesignDpi), 300);
+        EXPECT_LT(TwipsToPixels(window->client.width, DesignDpi), 1200);
+    }
+}
+
+} // namespace
+} // namespace velmuran

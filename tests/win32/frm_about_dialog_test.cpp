@@ -1,0 +1,185 @@
+// After the launcher's header: <windows.h> defines one of its names as a macro.
+#include "core/sysinfo/sys_info.hpp"
+
+#include "win32/windows/frm_about_dialog.hpp"
+#include "win32/windows/form1_window.hpp"
+#include "tests/win32/window_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velmuran::win32 {
+namespace {
+
+using testing::Pump;
+using testing::TextOf;
+
+std::vector<std::u16string> childTexts(HWND window)
+{
+    std::vector<std::u16string> texts;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM list) {
+            reinterpret_cast<std::vector<std::u16string>*>(list)->push_back(TextOf(child));
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+bool contains(const std::vector<std::u16string>& texts, std::u16string_view text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(InfoDialog, ShowsItsCaptionTitleVersionAndButtons)
+{
+    testing::Recorder recorder;
+    FrmAboutDialog dialog(nullptr, recorder.Services());
+    dialog.Show();
+    Pump();
+    EXPECT_EQ(TextOf(dialog.Handle()), u"Velmuran-Info");
+    EXPECT_EQ(TextOf(dialog.Control("lblVersion")), u"Version 1.0.4");
+    EXPECT_EQ(TextOf(dialog.Control("lblTitle")), u"Velmuran");
+    EXPECT_EQ(TextOf(dialog.Control("cmdSysInfo")), u"&System-Info...");
+    EXPECT_EQ(GetFocus(), dialog.Control("cmdOK"));
+    EXPECT_TRUE(GetWindowLongPtrW(dialog.Control("cmdOK"), GWL_STYLE) & BS_DEFPUSHBUTTON);
+
+    // A fixed frame with only a close box.
+    const auto style = GetWindowLongPtrW(dialog.Handle(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    EXPECT_TRUE(GetWindowLongPtrW(dialog.Handle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+}
+
+TEST(InfoDialog, TheEtchedLineIsGreyAboveWhite)
+{
+    testing::Recorder recorder;
+    FrmAboutDialog dialog(nullptr, recorder.Services());
+    const auto colourOf = [&](std::string_view line) {
+        const HDC dc = GetDC(dialog.Handle());
+        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(dialog.Handle(), WM_CTLCOLORSTATIC,
+                                                                 reinterpret_cast<WPARAM>(dc),
+                                                                 reinterpret_cast<LPARAM>(dialog.Control(line))));
+        ReleaseDC(dialog.Handle(), dc);
+        LOGBRUSH fill{};
+        GetObjectW(brush, sizeof fill, &fill);
+        return fill.lbColor;
+    };
+    EXPECT_EQ(colourOf("Line1(1)"), RGB(128, 128, 128));
+    EXPECT_EQ(colourOf("Line1(0)"), RGB(255, 255, 255));
+    RECT grey{};
+    RECT white{};
+    GetWindowRect(dialog.Control("Line1(1)"), &grey);
+    GetWindowRect(dialog.Control("Line1(0)"), &white);
+    EXPECT_EQ(grey.bottom - grey.top, 1);
+    EXPECT_EQ(white.bottom - white.top, 2);
+    EXPECT_EQ(white.top, grey.bottom);
+}
+
+TEST(InfoDialog, SystemInfoWithoutTheRegistryEntriesShowsTheOneMessageOverTheOpenDialog)
+{
+    const std::pair<const wchar_t*, const wchar_t*> entries[] = {
+        {L"SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", L"PATH"},
+        {L"SOFTWARE\\Microsoft\\Shared Tools Location", L"MSINFO"},
+    };
+    for (const auto& [key, value] : entries) {
+        if (RegGetValueW(HKEY_LOCAL_MACHINE, key, value, RRF_RT_ANY, nullptr, nullptr, nullptr) == ERROR_SUCCESS)
+            GTEST_SKIP() << "this system names a system information program";
+    }
+    testing::Recorder recorder;
+    FrmAboutDialog dialog(nullptr, recorder.Services());
+    dialog.Show();
+    SendMessageW(dialog.Control("cmdSysInfo"), BM_CLICK, 0, 0);
+    Pump();
+    ASSERT_EQ(recorder.messages.size(), 1U);
+    EXPECT_EQ(recorder.messages.front(), SysInfoUnavailable);
+    EXPECT_EQ(recorder.messageOwners.front(), dialog.Handle());
+    EXPECT_TRUE(dialog.IsOpen());
+}
+
+// Acts on the modal dialog from inside its own message loop, through a thread timer.
+class ModalInfo : public ::testing::Test {
+protected:
+    struct Seen {
+        bool found = false;
+        std::u16string caption;
+        std::vector<std::u16string> texts;
+        bool ownerEnabled = true;
+    };
+
+    // Chooses Hilfe ▸ Info; once the dialog is up, records it and closes it as `close` says.
+    Seen openAndClose(std::function<void(HWND dialog)> close)
+    {
+        current = this;
+        closer = std::move(close);
+        seen = Seen{};
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, Tick);
+        const UINT_PTR rescue = SetTimer(nullptr, 0, 5000, Rescue);
+        const UINT id = testing::MenuCommand(GetMenu(window.Handle()), u"Info");
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0); // returns once it is closed
+        KillTimer(nullptr, timer);
+        KillTimer(nullptr, rescue);
+        Pump();
+        return seen;
+    }
+
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        const HWND dialog = FindWindowW(L"frmAbout", nullptr);
+        if (!dialog || !current->closer || !IsWindowVisible(dialog))
+            return;
+        current->seen = {true, TextOf(dialog), childTexts(dialog), IsWindowEnabled(current->window.Handle()) != FALSE};
+        const auto close = std::move(current->closer);
+        current->closer = nullptr;
+        close(dialog);
+    }
+
+    // Should a way of closing fail, the test fails instead of waiting for ever.
+    static void CALLBACK Rescue(HWND, UINT, UINT_PTR, DWORD)
+    {
+        if (const HWND dialog = FindWindowW(L"frmAbout", nullptr)) {
+            ADD_FAILURE() << "the dialog did not close";
+            SendMessageW(dialog, WM_CLOSE, 0, 0);
+        }
+    }
+
+    static inline ModalInfo* current = nullptr;
+    std::function<void(HWND)> closer;
+    Seen seen;
+    testing::Recorder recorder;
+    Form1Window window{recorder.Services()};
+};
+
+TEST_F(ModalInfo, OpensOverTheDisabledMainWindowAndClosesByOkEscEnterAndTheCloseBox)
+{
+    window.Show(SW_SHOWNORMAL);
+    Pump();
+    const auto pressKey = [](UINT key) {
+        return [key](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, key, 1); };
+    };
+    const std::pair<const char*, std::function<void(HWND)>> closers[] = {
+        {"OK", [](HWND dialog) { SendMessageW(GetWindow(dialog, GW_CHILD), BM_CLICK, 0, 0); }}, // first in Z order
+        {"Esc", pressKey(VK_ESCAPE)},
+        {"Enter", pressKey(VK_RETURN)},
+        {"close box", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    };
+    for (const auto& [how, close] : closers) {
+        const Seen shown = openAndClose(close);
+        ASSERT_TRUE(shown.found) << how;
+        EXPECT_EQ(shown.caption, u"Velmuran-Info") << how;
+        EXPECT_TRUE(contains(shown.texts, u"Version 1.0.4")) << how;
+        EXPECT_TRUE(contains(shown.texts, u"&OK")) << how;
+        EXPECT_FALSE(shown.ownerEnabled) << how;
+        EXPECT_EQ(FindWindowW(L"frmAbout", nullptr), nullptr) << how;
+        EXPECT_TRUE(IsWindowEnabled(window.Handle())) << how;
+    }
+    EXPECT_EQ(recorder.ended, 0);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+} // namespace
+} // namespace velmuran::win32

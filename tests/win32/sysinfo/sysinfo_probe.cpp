@@ -1,0 +1,77 @@
+// Runs the launcher against the real registry for the end-to-end tests, which set up the keys.
+//   sysinfo_probe start                 press the button; a message is printed, not shown
+//   sysinfo_probe get <key> <value>     read one machine-wide value and print the outcome
+#include "core/sysinfo/sys_info.hpp"
+#include "win32/sysinfo/windows_registry.hpp"
+#include "win32/sysinfo/windows_sys_info_host.hpp"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string utf8(const std::u16string& text)
+{
+    std::string bytes;
+    for (const char16_t c : text) {
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+std::u16string fromAscii(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+void print(const std::string& line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+int start()
+{
+    // The registry and host the button gets.
+    velmuran::WindowsRegistry registry;
+    velmuran::WindowsSysInfoHost host([](const std::u16string& prompt) { print("message: " + utf8(prompt)); });
+    velmuran::StartSysInfo(registry, host);
+    return 0;
+}
+
+int get(std::string_view key, std::string_view value)
+{
+    velmuran::WindowsRegistry registry;
+    std::u16string text; // empty, as the button passes it
+    try {
+        const bool read = velmuran::GetKeyValue(registry, velmuran::HKEY_LOCAL_MACHINE, fromAscii(key), fromAscii(value), text);
+        print(std::string(read ? "read: " : "not read: ") + utf8(text));
+    } catch (const std::out_of_range&) {
+        print("abandoned");
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string_view command = argc > 1 ? argv[1] : "";
+    if (command == "start" && argc == 2)
+        return start();
+    if (command == "get" && argc == 4)
+        return get(argv[2], argv[3]);
+    std::fputs("usage: sysinfo_probe start | get <key> <value>\n", stderr);
+    return 2;
+}
