@@ -1,9 +1,11 @@
 // Runs the launcher against the real registry for the end-to-end tests, which set up the keys.
 //   sysinfo_probe start                 press the button; a message is printed, not shown
 //   sysinfo_probe get <key> <value>     read one machine-wide value and print the outcome
+#include "core/sysinfo/registry_locator.hpp"
 #include "core/sysinfo/sys_info.hpp"
+#include "win32/sysinfo/program_start.hpp"
+#include "win32/sysinfo/windows_file_finder.hpp"
 #include "win32/sysinfo/windows_registry.hpp"
-#include "win32/sysinfo/windows_sys_info_host.hpp"
 
 #include <cstdio>
 #include <stdexcept>
@@ -41,21 +43,30 @@ void print(const std::string& line)
     std::fputc('\n', stdout);
 }
 
+// Starts programs as the info dialog does; prints its message instead of showing it.
+class PrintingHost final : public velmuran::SysInfoHost {
+public:
+    bool LaunchProgram(const std::u16string& path) override { return velmuran::win32::StartProgram(path); }
+    void ShowMessage(const std::u16string& prompt) override { print("message: " + utf8(prompt)); }
+};
+
 int start()
 {
-    // The registry and host the button gets.
-    velmuran::WindowsRegistry registry;
-    velmuran::WindowsSysInfoHost host([](const std::u16string& prompt) { print("message: " + utf8(prompt)); });
-    velmuran::StartSysInfo(registry, host);
+    // The locator the button gets.
+    velmuran::win32::WindowsRegistry registry;
+    velmuran::win32::WindowsFileFinder files;
+    velmuran::RegistryLocator locator(registry, files);
+    PrintingHost host;
+    velmuran::StartSysInfo(locator, host);
     return 0;
 }
 
 int get(std::string_view key, std::string_view value)
 {
-    velmuran::WindowsRegistry registry;
+    velmuran::win32::WindowsRegistry registry;
     std::u16string text; // empty, as the button passes it
     try {
-        const bool read = velmuran::GetKeyValue(registry, velmuran::HKEY_LOCAL_MACHINE, fromAscii(key), fromAscii(value), text);
+        const bool read = velmuran::GetKeyValue(registry, velmuran::LocalMachineKey, fromAscii(key), fromAscii(value), text);
         print(std::string(read ? "read: " : "not read: ") + utf8(text));
     } catch (const std::out_of_range&) {
         print("abandoned");
