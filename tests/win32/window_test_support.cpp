@@ -1,6 +1,6 @@
 #include "tests/win32/window_test_support.hpp"
 
-#include "win32/windows/text.hpp"
+#include "win32/text.hpp"
 
 #include <algorithm>
 
@@ -17,13 +17,6 @@ void Pump()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-std::u16string TextOf(HWND window)
-{
-    wchar_t text[512]{};
-    GetWindowTextW(window, text, 512);
-    return FromWide(text);
 }
 
 std::pair<int, int> Selection(HWND edit)

@@ -31,7 +31,6 @@ struct Recorder {
 // Runs whatever is waiting in the thread's queue, posted messages and timers included.
 void Pump();
 
-std::u16string TextOf(HWND window);
 // The selection of an edit control: first and one past the last selected character.
 std::pair<int, int> Selection(HWND edit);
 

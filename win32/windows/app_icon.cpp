@@ -4,13 +4,13 @@
 
 namespace velmuran::win32 {
 
-UniqueIcon LoadAppIcon(int size)
+AppIcon LoadAppIcon(int size)
 {
     // Windows picks the picture nearest the size from the icon file and scales only that one.
     HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VELMURAN_IDI_APP), IMAGE_ICON, size, size, 0);
     if (!icon)
         icon = LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, size, size, 0);
-    return UniqueIcon(static_cast<HICON>(icon));
+    return AppIcon(static_cast<HICON>(icon));
 }
 
 } // namespace velmuran::win32
