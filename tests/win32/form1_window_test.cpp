@@ -1,6 +1,7 @@
 #include "core/ui/form1_design.hpp"
 #include "tests/win32/window_test_support.hpp"
 #include "win32/text.hpp"
+#include "win32/windows/clipboard.hpp"
 #include "win32/windows/form1_window.hpp"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,29 @@ TEST_F(MainWindow, FieldsAreNamedForScreenReadersAndCarryTheirTooltips)
     none.hwnd = window.Handle();
     none.uId = reinterpret_cast<UINT_PTR>(control(Control::Text1));
     EXPECT_FALSE(SendMessageW(window.Controls().Tooltips(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&none)));
+}
+
+// Windows' own programs end a text block with a zero character; another program's block need not
+// have one, and nothing past its end may be read. Wine writes a zero into the last character of
+// every text block given to its clipboard, so such a block is made here and read as the
+// clipboard's block is.
+TEST(Clipboard, ATextBlockWithoutAClosingZeroIsReadToItsEndAndNoFurther)
+{
+    for (const std::u16string_view text : {u"250", u"1", u"12345678", u"0.5 Liter"}) {
+        const HGLOBAL block = testing::UnterminatedTextBlock(text);
+        EXPECT_EQ(BlockText(block), text);
+        GlobalFree(block);
+    }
+    // With its zero, the text ends there.
+    const HGLOBAL block = testing::UnterminatedTextBlock(std::u16string_view(u"75\0 9", 5));
+    EXPECT_EQ(BlockText(block), u"75");
+    GlobalFree(block);
+}
+
+TEST(Clipboard, TextPutOnTheClipboardIsReadBack)
+{
+    testing::SetClipboardText(u"0.5");
+    EXPECT_EQ(ClipboardText(nullptr), u"0.5");
 }
 
 } // namespace

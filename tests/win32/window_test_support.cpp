@@ -48,6 +48,20 @@ void SetClipboardText(std::u16string_view text)
     CloseClipboard();
 }
 
+HGLOBAL UnterminatedTextBlock(std::u16string_view text)
+{
+    constexpr std::size_t Larger = 256;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Larger * sizeof(char16_t));
+    auto* characters = static_cast<char16_t*>(GlobalLock(block));
+    std::fill_n(characters, Larger, u'x');
+    GlobalUnlock(block);
+    // Cut down in place, which leaves the characters behind the new end as they were.
+    block = GlobalReAlloc(block, text.size() * sizeof(char16_t), 0);
+    std::memcpy(GlobalLock(block), text.data(), text.size() * sizeof(char16_t));
+    GlobalUnlock(block);
+    return block;
+}
+
 std::optional<std::u16string> ClipboardContents()
 {
     if (!OpenClipboard(nullptr))

@@ -36,6 +36,10 @@ std::pair<int, int> Selection(HWND edit);
 
 void Type(HWND control, std::u16string_view characters);
 void SetClipboardText(std::u16string_view text);
+// A moveable memory block of exactly the text's characters, without the closing zero that
+// Windows' own programs add but another program need not, and with more characters after its
+// end, as a larger block cut down leaves them. The caller frees it (GlobalFree).
+HGLOBAL UnterminatedTextBlock(std::u16string_view text);
 std::optional<std::u16string> ClipboardContents();
 
 // A key pressed in a window, through the dialog manager of the window's top-level window, with
