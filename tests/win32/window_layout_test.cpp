@@ -2,6 +2,7 @@
 #include "core/ui/frm_about_design.hpp"
 #include "tests/win32/window_test_support.hpp"
 #include "win32/text.hpp"
+#include "win32/windows/app_icon.hpp"
 #include "win32/windows/form1_window.hpp"
 #include "win32/windows/frm_about_dialog.hpp"
 
@@ -170,6 +171,25 @@ TEST_P(Resolutions, InfoDialogFitsItsControlsAndCaptions)
     RECT icon{};
     GetClientRect(dialog.Control(frm_about::Control::picIcon), &icon);
     EXPECT_EQ(icon.right, GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(GetParam())));
+    EXPECT_NE(SendMessageW(dialog.Control(frm_about::Control::picIcon), STM_GETICON, 0, 0), 0) << "no icon shown";
+}
+
+// The test program has no icon of its own, so it gets the system's: the one shared icon (Windows
+// loads the system's icons only as such), the system's to keep, never destroyed by a window that
+// shows it.
+TEST(AppIcon, AProgramWithoutItsOwnGetsTheSystemsSharedIcon)
+{
+    for (const int size : {16, 32, 48}) {
+        AppIcon icon = LoadAppIcon(size);
+        ASSERT_NE(icon.get(), nullptr) << size << " px";
+        EXPECT_EQ(LoadAppIcon(size).get(), icon.get()) << size << " px: not the shared one";
+        const HICON shared = icon.get();
+        icon.reset();
+        ICONINFO info{};
+        EXPECT_TRUE(GetIconInfo(shared, &info)) << size << " px: gone with its holder";
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, Resolutions, ::testing::Values(96, 144, 192));
