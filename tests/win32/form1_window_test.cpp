@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,29 @@ TEST_F(MainWindow, FieldsAreNamedForScreenReadersAndCarryTheirTooltips)
     none.hwnd = window.Handle();
     none.uId = reinterpret_cast<UINT_PTR>(control(Control::Text1));
     EXPECT_FALSE(SendMessageW(window.Controls().Tooltips(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&none)));
+}
+
+// Windows may refuse a control when it runs out of resources. Then the window goes too, before
+// its object does: no window is left whose procedure would call into an object that is gone.
+TEST(MakingFails, NoWindowOutlivesAMainWindowWhoseControlCannotBeMade)
+{
+    int children = 0;
+    {
+        const testing::FailingChildCreation counting(0);
+        testing::Recorder recorder;
+        const Form1Window window(recorder.Services());
+        children = counting.Asked();
+    }
+    ASSERT_GT(children, static_cast<int>(form1::Window.controls.size()));
+    for (const int failing : {1, children / 2, children}) {
+        testing::Recorder recorder;
+        const testing::FailingChildCreation failure(failing);
+        EXPECT_THROW(const Form1Window window(recorder.Services()), std::runtime_error) << "child " << failing;
+        EXPECT_EQ(FindWindowW(L"Form1", nullptr), nullptr) << "child " << failing;
+        for (const HWND made : failure.Made())
+            EXPECT_FALSE(IsWindow(made)) << "child " << failing;
+        Pump();
+    }
 }
 
 // Windows' own programs end a text block with a zero character; another program's block need not

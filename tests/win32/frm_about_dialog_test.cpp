@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,59 @@ TEST(InfoDialog, SystemInfoWithoutTheRegistryEntriesShowsTheOneMessageOverTheOpe
     EXPECT_EQ(recorder.messages.front(), SysInfoUnavailable);
     EXPECT_EQ(recorder.messageOwners.front(), dialog.Handle());
     EXPECT_TRUE(dialog.IsOpen());
+}
+
+// Windows may refuse a control when it runs out of resources. Then the dialog's window goes too,
+// before its object does: no window is left whose procedure would call into an object that is
+// gone.
+TEST(InfoDialog, NoWindowOutlivesADialogWhoseControlCannotBeMade)
+{
+    int children = 0;
+    {
+        const testing::FailingChildCreation counting(0);
+        testing::Recorder recorder;
+        const FrmAboutDialog dialog(nullptr, recorder.Services());
+        children = counting.Asked();
+    }
+    ASSERT_GE(children, static_cast<int>(frm_about::Window.controls.size()));
+    for (const int failing : {1, children / 2, children}) {
+        testing::Recorder recorder;
+        const testing::FailingChildCreation failure(failing);
+        EXPECT_THROW(const FrmAboutDialog dialog(nullptr, recorder.Services()), std::runtime_error) << "child " << failing;
+        EXPECT_EQ(FindWindowW(L"frmAbout", nullptr), nullptr) << "child " << failing;
+        for (const HWND made : failure.Made())
+            EXPECT_FALSE(IsWindow(made)) << "child " << failing;
+        Pump();
+    }
+}
+
+TEST(InfoDialog, ADialogThatCannotBeMadeLeavesTheMainWindowAsItWas)
+{
+    testing::Recorder recorder;
+    Form1Window window(recorder.Services());
+    window.Show(SW_SHOWNORMAL);
+    Pump();
+    {
+        const testing::FailingChildCreation failure(1);
+        const UINT id = testing::MenuCommand(GetMenu(window.Handle()), u"Info");
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        EXPECT_EQ(failure.Asked(), 1);
+    }
+    Pump();
+    EXPECT_EQ(FindWindowW(L"frmAbout", nullptr), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(window.Handle()));
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(recorder.ended, 0);
+}
+
+// A failed start shows nothing of its own: the one message is the launcher policy's.
+TEST(InfoDialog, AProgramThatDoesNotStartIsReportedWithoutAMessage)
+{
+    testing::Recorder recorder;
+    FrmAboutDialog dialog(nullptr, recorder.Services());
+    EXPECT_FALSE(dialog.LaunchProgram(u""));
+    EXPECT_FALSE(dialog.LaunchProgram(u"C:\\velmuran-missing\\missing.exe"));
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 // Acts on the modal dialog from inside its own message loop, through a thread timer.

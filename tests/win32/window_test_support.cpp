@@ -75,6 +75,31 @@ std::optional<std::u16string> ClipboardContents()
     return text;
 }
 
+FailingChildCreation::FailingChildCreation(int failing)
+    : hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())), failing_(failing)
+{
+    current_ = this;
+}
+
+FailingChildCreation::~FailingChildCreation()
+{
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+}
+
+LRESULT CALLBACK FailingChildCreation::Hook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && current_) {
+        const auto* create = reinterpret_cast<const CBT_CREATEWNDW*>(lParam);
+        if (create->lpcs->style & WS_CHILD) {
+            if (++current_->asked_ == current_->failing_)
+                return 1; // refused: CreateWindowEx returns no window
+            current_->made_.push_back(reinterpret_cast<HWND>(wParam));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 bool PressThroughDialogManager(HWND top, UINT key, bool shift)
 {
     BYTE keys[256]{};

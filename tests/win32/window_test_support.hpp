@@ -42,6 +42,30 @@ void SetClipboardText(std::u16string_view text);
 HGLOBAL UnterminatedTextBlock(std::u16string_view text);
 std::optional<std::u16string> ClipboardContents();
 
+// Makes Windows refuse the n-th child window (counted from 1) asked for in this thread while it
+// lives, as Windows refuses one when it runs out of resources; 0 refuses none. Through a CBT
+// hook, which Windows asks before it makes any window. Remembers the children it let be made.
+class FailingChildCreation {
+public:
+    explicit FailingChildCreation(int failing);
+    ~FailingChildCreation();
+    FailingChildCreation(const FailingChildCreation&) = delete;
+    FailingChildCreation& operator=(const FailingChildCreation&) = delete;
+
+    // How many child windows were asked for, the refused one included.
+    [[nodiscard]] int Asked() const { return asked_; }
+    [[nodiscard]] const std::vector<HWND>& Made() const { return made_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    static inline FailingChildCreation* current_ = nullptr;
+
+    HHOOK hook_;
+    int failing_;
+    int asked_ = 0;
+    std::vector<HWND> made_;
+};
+
 // A key pressed in a window, through the dialog manager of the window's top-level window, with
 // Shift held or not.
 bool PressThroughDialogManager(HWND top, UINT key, bool shift = false);
