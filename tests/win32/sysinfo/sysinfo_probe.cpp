@@ -1,11 +1,14 @@
 // Runs the launcher against the real registry for the end-to-end tests, which set up the keys.
 //   sysinfo_probe start                 press the button; a message is printed, not shown
 //   sysinfo_probe get <key> <value>     read one machine-wide value and print the outcome
+//   sysinfo_probe codepage              print the ANSI code page the registry functions speak
 #include "core/sysinfo/registry_locator.hpp"
 #include "core/sysinfo/sys_info.hpp"
 #include "win32/sysinfo/program_start.hpp"
 #include "win32/sysinfo/windows_file_finder.hpp"
 #include "win32/sysinfo/windows_registry.hpp"
+
+#include <windows.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -14,11 +17,14 @@
 
 namespace {
 
+// A zero character comes out as "\0": the shell that reads the output drops zero bytes.
 std::string utf8(const std::u16string& text)
 {
     std::string bytes;
     for (const char16_t c : text) {
-        if (c < 0x80) {
+        if (c == 0) {
+            bytes += "\\0";
+        } else if (c < 0x80) {
             bytes += static_cast<char>(c);
         } else if (c < 0x800) {
             bytes += static_cast<char>(0xC0 | (c >> 6));
@@ -83,6 +89,10 @@ int main(int argc, char** argv)
         return start();
     if (command == "get" && argc == 4)
         return get(argv[2], argv[3]);
-    std::fputs("usage: sysinfo_probe start | get <key> <value>\n", stderr);
+    if (command == "codepage" && argc == 2) {
+        print("code page: " + std::to_string(GetACP()));
+        return 0;
+    }
+    std::fputs("usage: sysinfo_probe start | get <key> <value> | codepage\n", stderr);
     return 2;
 }
