@@ -44,6 +44,12 @@ Form1Window::Form1Window(HostServices services)
     ApplyDpi(static_cast<int>(GetDpiForWindow(Handle())));
 }
 
+Form1Window::~Form1Window()
+{
+    if (Handle())
+        DestroyWindow(Handle());
+}
+
 void Form1Window::Show(int showCommand)
 {
     ShowCentred(showCommand, nullptr);

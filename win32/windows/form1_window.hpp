@@ -20,6 +20,8 @@ public:
     // Made hidden and loaded. Throws when Windows cannot make the window or a control; no window
     // is left then.
     explicit Form1Window(HostServices services);
+    // The window goes first, while all of this is there for its last messages.
+    ~Form1Window() override;
 
     // Shown centred on its screen, with the focus where the window starts; the tooltips come once
     // it is drawn.
