@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -23,9 +24,10 @@ struct RenderedControl {
 
 std::vector<RenderedControl> renderedControls(const RenderedWindow& controls)
 {
-    std::vector<RenderedControl> all;
-    for (const ControlDesign& row : controls.Design().controls)
-        all.push_back({&row, controls.Handle(row.id)});
+    const auto& rows = controls.Design().controls;
+    std::vector<RenderedControl> all(rows.size());
+    std::transform(rows.begin(), rows.end(), all.begin(),
+                   [&controls](const ControlDesign& row) { return RenderedControl{&row, controls.Handle(row.id)}; });
     return all;
 }
 
