@@ -21,6 +21,23 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Generates a locale of the C library when it is missing: ensure_locale ja_JP UTF-8. Needs the
+# package locales; as root, or through sudo.
+ensure_locale() {
+    local name="$1.$2"
+    # "locale -a" lists it as ja_JP.utf8.
+    if locale -a 2>/dev/null | grep -qixF "$1.$(tr -d -- - <<<"$2")"; then
+        return 0
+    fi
+    echo "Generating the missing locale $name"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Need root or sudo to generate the locale $name" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" localedef -i "$1" -f "$2" "$name"
+}
+
 # What building and running the program needs on Debian 12.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2
     libfast-float-dev libfmt-dev)

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -15,11 +14,12 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <vector>
+
 namespace {
 
 QString text(std::u16string_view text) { return QStringView(text).toString(); }
-QString name(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
-int pixels(int twips) { return velmuran::TwipsToPixels(twips, 96); }
+int pixels(int twips) { return velmuran::TwipsToPixels(twips, velmuran::DesignDpi); }
 
 QWidget* create(const velmuran::ControlDesign& row, QWidget* parent)
 {
@@ -49,19 +49,21 @@ int main(int argc, char* argv[])
     window.setCentralWidget(client);
 
     const velmuran::WindowDesign& design = velmuran::form1::Window;
-    QHash<QString, QWidget*> controls;
+    // Rows stand at their own places, containers and menus before what they hold.
+    std::vector<QWidget*> controls;
     for (const velmuran::ControlDesign& row : design.controls) {
-        QWidget* control = create(row, row.container.empty() ? client : controls.value(name(row.container)));
+        QWidget* control = create(row, row.container == velmuran::NoControl ? client : controls[static_cast<std::size_t>(row.container)]);
         control->setGeometry(pixels(row.place.left), pixels(row.place.top), pixels(row.place.width), pixels(row.place.height));
-        controls.insert(name(row.name), control);
+        controls.push_back(control);
     }
 
-    QHash<QString, QMenu*> menus;
+    std::vector<QMenu*> menus;
     for (const velmuran::MenuDesign& row : design.menus) {
-        QMenu* parent = menus.value(name(row.parent));
+        QMenu* parent = row.parent == velmuran::NoMenu ? nullptr : menus[static_cast<std::size_t>(row.parent)];
+        menus.push_back(nullptr);
         switch (row.kind) {
         case velmuran::MenuKind::Menu:
-            menus.insert(name(row.name), window.menuBar()->addMenu(text(row.caption)));
+            menus.back() = window.menuBar()->addMenu(text(row.caption));
             break;
         case velmuran::MenuKind::Command:
             if (parent)

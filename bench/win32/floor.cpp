@@ -2,16 +2,16 @@
 // controls (4 group boxes, 2 option buttons, 5 check boxes, 8 edit fields, 2 labels) at their
 // places at 96 dpi and the same menu bar, read from the same description, built in the plainest
 // way: one font at the design size, no fitting, no tooltips, no icon, no logic.
-#include "win32/windows/fonts.hpp"
+#include "core/ui/design_rules.hpp"
 #include "core/ui/form1_design.hpp"
-#include "win32/windows/text.hpp"
+#include "win32/text.hpp"
+#include "win32/windows/fonts.hpp"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include <map>
-#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -24,19 +24,11 @@ constexpr int FirstMenuId = 1;
 
 int pixels(int twips) { return velmuran::TwipsToPixels(twips, Dpi); }
 
-int endId()
-{
-    const auto& menus = velmuran::form1::Window.menus;
-    for (std::size_t i = 0; i < menus.size(); ++i) {
-        if (menus[i].name == velmuran::form1::mn_ende)
-            return FirstMenuId + static_cast<int>(i);
-    }
-    return 0;
-}
+constexpr int EndId = FirstMenuId + velmuran::IndexOf(velmuran::form1::Menu::mn_ende);
 
 LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == endId()) {
+    if (message == WM_COMMAND && lParam == 0 && LOWORD(wParam) == EndId) {
         DestroyWindow(window);
         return 0;
     }
@@ -50,19 +42,18 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 HMENU menuBar()
 {
     const HMENU bar = CreateMenu();
-    std::map<std::string_view, HMENU> popups;
     const auto& menus = velmuran::form1::Window.menus;
-    for (std::size_t i = 0; i < menus.size(); ++i) {
-        const velmuran::MenuDesign& row = menus[i];
-        const HMENU parent = row.parent.empty() ? bar : popups[row.parent];
+    std::vector<HMENU> popups(menus.size(), nullptr);
+    for (const velmuran::MenuDesign& row : menus) {
+        const HMENU parent = row.parent == velmuran::NoMenu ? bar : popups[static_cast<std::size_t>(row.parent)];
         switch (row.kind) {
         case velmuran::MenuKind::Menu:
-            popups[row.name] = CreatePopupMenu();
-            AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popups[row.name]), Wide(row.caption).c_str());
+            popups[static_cast<std::size_t>(row.id)] = CreatePopupMenu();
+            AppendMenuW(parent, MF_POPUP, reinterpret_cast<UINT_PTR>(popups[static_cast<std::size_t>(row.id)]),
+                        Wide(row.caption).c_str());
             break;
         case velmuran::MenuKind::Command:
-            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(FirstMenuId + static_cast<int>(i)),
-                        Wide(row.caption).c_str());
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(FirstMenuId + row.id), Wide(row.caption).c_str());
             break;
         case velmuran::MenuKind::Separator:
             AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
@@ -73,8 +64,10 @@ HMENU menuBar()
 }
 
 // A standard control of a row's kind, a child of the top window at its frame's offset.
-void control(HWND parent, HFONT font, const velmuran::ControlDesign& row, bool startsOptions)
+void control(HWND parent, HFONT font, const velmuran::ControlDesign& row)
 {
+    const velmuran::WindowDesign& design = velmuran::form1::Window;
+    const bool startsGroup = velmuran::StartsGroup(design, row.id);
     const wchar_t* kind = WC_BUTTONW;
     DWORD style = WS_CHILD | WS_VISIBLE;
     DWORD exStyle = 0;
@@ -83,7 +76,7 @@ void control(HWND parent, HFONT font, const velmuran::ControlDesign& row, bool s
         style |= BS_GROUPBOX;
         break;
     case ControlKind::Option:
-        style |= BS_AUTORADIOBUTTON | (startsOptions ? WS_GROUP | WS_TABSTOP : 0);
+        style |= BS_AUTORADIOBUTTON | (startsGroup ? WS_GROUP | WS_TABSTOP : 0);
         break;
     case ControlKind::Check:
         style |= BS_AUTOCHECKBOX | WS_TABSTOP;
@@ -99,8 +92,8 @@ void control(HWND parent, HFONT font, const velmuran::ControlDesign& row, bool s
     }
     int left = row.place.left;
     int top = row.place.top;
-    if (!row.container.empty()) {
-        const velmuran::ControlDesign& frame = velmuran::ControlNamed(velmuran::form1::Window, row.container);
+    if (row.container != velmuran::NoControl) {
+        const velmuran::ControlDesign& frame = velmuran::Row(design, row.container);
         left += frame.place.left;
         top += frame.place.top;
     }
@@ -138,11 +131,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
                                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                    DEFAULT_QUALITY, DEFAULT_PITCH, velmuran::win32::DesignFace);
 
-    bool previousIsOption = false;
-    for (const velmuran::ControlDesign& row : design.controls) {
-        control(window, font, row, !previousIsOption);
-        previousIsOption = row.kind == ControlKind::Option;
-    }
+    for (const velmuran::ControlDesign& row : design.controls)
+        control(window, font, row);
 
     ShowWindow(window, showCommand);
     MSG message{};

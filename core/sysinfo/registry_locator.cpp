@@ -5,6 +5,7 @@
 #include "core/sysinfo/sys_info_keys.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
@@ -51,8 +52,9 @@ std::u16string hexFromLast(std::string_view bytes)
 {
     constexpr char16_t digits[] = u"0123456789ABCDEF";
     std::u16string hex;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) {
-        const auto b = static_cast<unsigned char>(*byte);
+    // By index: clang 14 cannot compile a reverse view over libstdc++ 12's ranges.
+    for (std::size_t i = bytes.size(); i > 0; --i) {
+        const auto b = static_cast<unsigned char>(bytes[i - 1]);
         hex += digits[b >> 4U];
         hex += digits[b & 0xFU];
     }

@@ -59,6 +59,11 @@ std::optional<char16_t> AccessKey(std::u16string_view caption)
 
 std::u16string AccessibleName(const WindowDesign& window, ControlIndex control)
 {
+    return AccessibleName(window, control, Row(window, control).caption);
+}
+
+std::u16string AccessibleName(const WindowDesign& window, ControlIndex control, std::u16string_view caption)
+{
     const ControlDesign& row = Row(window, control);
     if (!row.accessibleName.empty())
         return std::u16string(row.accessibleName);
@@ -71,7 +76,7 @@ std::u16string AccessibleName(const WindowDesign& window, ControlIndex control)
     // A text field's caption is its start text, not a name.
     if (row.kind == ControlKind::Text)
         return {};
-    return ShownCaption(row.caption);
+    return ShownCaption(caption);
 }
 
 int OptionGroup(const WindowDesign& window, ControlIndex control)

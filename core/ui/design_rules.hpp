@@ -20,6 +20,9 @@ std::optional<char16_t> AccessKey(std::u16string_view caption);
 // named after, followed by its suffix; or the caption of the label that names it; or its own
 // caption. Empty for a control none of these name.
 std::u16string AccessibleName(const WindowDesign& window, ControlIndex control);
+// The same once a control's caption has been replaced by `caption` at run time: a control read by
+// its own caption is read in its new wording.
+std::u16string AccessibleName(const WindowDesign& window, ControlIndex control, std::u16string_view caption);
 
 // Option buttons that follow each other in tab order within one container form a group: the
 // arrow keys move among them and choosing one releases the others. The group's number (counted

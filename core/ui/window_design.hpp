@@ -151,8 +151,9 @@ constexpr int TwipsToPixels(int twips, int dpi)
 }
 
 // Checks a table can be held to when it is compiled: each row stands at its own place, names and
-// tab indexes are unique, every control that can take the focus is in the tab order, and every
-// control a row refers to is of the kind the reference needs.
+// tab indexes are unique, every control that can take the focus is in the tab order, every
+// control a row refers to is of the kind the reference needs, and a frame is listed before the
+// controls it holds, so that a front end can draw the rows in order.
 template <std::size_t N>
 constexpr bool IsSoundControlTable(const std::array<ControlDesign, N>& rows)
 {
@@ -171,7 +172,8 @@ constexpr bool IsSoundControlTable(const std::array<ControlDesign, N>& rows)
         }
         if (TakesFocus(row.kind) && row.tabIndex < 0)
             return false;
-        if (row.container != NoControl && kindAt(row.container) != ControlKind::Frame)
+        if (row.container != NoControl
+            && (row.container >= static_cast<ControlIndex>(i) || kindAt(row.container) != ControlKind::Frame))
             return false;
         if (row.buddy != NoControl && (row.kind != ControlKind::Label || kindAt(row.buddy) != ControlKind::Text))
             return false;

@@ -1,16 +1,26 @@
 #pragma once
 
+#include "core/ui/design_rules.hpp"
+
 #include <QKeyEvent>
 
 #include <optional>
 
 namespace velmuran::qt {
 
-// Focus that goes to a menu, a popup or another window and comes back is not entering or
-// leaving a control: the user's place in the window has not moved.
-inline bool MovesWithinWindow(Qt::FocusReason reason)
+// Where the focus came from or goes to, told by why it moved: a popup, the menu bar or another
+// window taking it and giving it back; anything else moves it within the window. Whether that
+// counts is the core's to decide.
+constexpr FocusPeer PeerOf(Qt::FocusReason reason)
 {
-    return reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason && reason != Qt::ActiveWindowFocusReason;
+    switch (reason) {
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+    case Qt::ActiveWindowFocusReason:
+        return FocusPeer::Elsewhere;
+    default:
+        return FocusPeer::ThisWindow;
+    }
 }
 
 // The character a key press would put into a control. Shortcuts (copy, cut, paste, undo) and keys

@@ -1,11 +1,13 @@
 #include "qt/windows/fonts.hpp"
 
+#include "core/ui/design_rules.hpp"
+#include "qt/windows/text.hpp"
+
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -16,8 +18,6 @@
 
 namespace velmuran::qt {
 namespace {
-
-constexpr qreal SmallestPointSize = 6;
 
 // A caption and the room its control leaves for the text: the box less what the control draws
 // besides the text (indicator, spacing, frame), which does not change with the font.
@@ -30,29 +30,32 @@ struct CaptionRoom {
 
 constexpr int AnyHeight = 1 << 20;
 
-std::optional<CaptionRoom> captionRoom(const QWidget* widget, ControlFont font)
+std::optional<CaptionRoom> captionRoom(const ControlDesign& row, const QWidget* widget)
 {
+    const QString text = QtText(ShownCaption(row.caption));
+    if (text.isEmpty())
+        return std::nullopt;
     const QSize box = widget->size();
-    const QFontMetrics metrics = widget->fontMetrics();
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (label->text().isEmpty())
-            return std::nullopt;
-        return CaptionRoom{label->text(), font, box, label->wordWrap()};
+    const int advance = widget->fontMetrics().horizontalAdvance(text);
+    switch (row.kind) {
+    case ControlKind::Label:
+    case ControlKind::Paragraph:
+        return CaptionRoom{text, row.font, box, row.kind == ControlKind::Paragraph};
+    case ControlKind::Button: {
+        const int margin = widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
+        return CaptionRoom{text, row.font, {box.width() - 2 * margin, AnyHeight}};
     }
-    if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
-        return CaptionRoom{QString(button->text()).remove(u'&'), font, {box.width() - 2 * margin, AnyHeight}};
+    case ControlKind::Check:
+    case ControlKind::Option:
+        return CaptionRoom{text, row.font, {box.width() - (widget->sizeHint().width() - advance), AnyHeight}};
+    case ControlKind::Frame:
+        return CaptionRoom{text, row.font, {box.width() - (widget->minimumSizeHint().width() - advance), AnyHeight}};
+    case ControlKind::Text:
+    case ControlKind::Picture:
+    case ControlKind::Line:
+        break; // a field's text is its content, and pictures and lines carry none
     }
-    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget)) {
-        const QString text = static_cast<const QAbstractButton*>(widget)->text();
-        const int chrome = widget->sizeHint().width() - metrics.horizontalAdvance(text);
-        return CaptionRoom{text, font, {box.width() - chrome, AnyHeight}};
-    }
-    if (const auto* frame = qobject_cast<const QGroupBox*>(widget)) {
-        const int chrome = frame->minimumSizeHint().width() - metrics.horizontalAdvance(frame->title());
-        return CaptionRoom{frame->title(), font, {box.width() - chrome, AnyHeight}};
-    }
-    return std::nullopt; // text fields, pictures and lines carry no caption
+    return std::nullopt;
 }
 
 bool fits(const CaptionRoom& caption, const QFontMetrics& metrics)
@@ -64,35 +67,29 @@ bool fits(const CaptionRoom& caption, const QFontMetrics& metrics)
     return metrics.horizontalAdvance(caption.text) <= caption.room.width() && metrics.height() <= caption.room.height();
 }
 
-QFont platformFont(ControlFont kind, qreal dialogPointSize)
+QFont platformFont(ControlFont kind, double dialogPointSize)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const bool emphasis = kind == ControlFont::Emphasis;
-    font.setPointSizeF(emphasis ? dialogPointSize * EmphasisPointSize / DialogPointSize : dialogPointSize);
-    font.setBold(emphasis);
+    font.setPointSizeF(PointSizeOf(kind, dialogPointSize));
+    font.setBold(kind == ControlFont::Emphasis);
     return font;
 }
 
-// The places are fixed, so a platform font that runs wider than the design font is made a
-// little smaller instead, never the boxes larger. Sizes are tried on font metrics alone.
-qreal fittingPointSize(const WindowDesign& window, const WindowControls& controls)
+// Sizes are tried on font metrics alone; the core searches them.
+double fittingPointSize(const WindowDesign& window, const WindowControls& controls)
 {
     std::vector<CaptionRoom> captions;
     for (const ControlDesign& row : window.controls) {
-        if (auto caption = captionRoom(controls.Get(row.name), row.font))
+        if (auto caption = captionRoom(row, controls.At(row.id)))
             captions.push_back(std::move(*caption));
     }
-    qreal size = DialogPointSize;
-    for (; size > SmallestPointSize; size -= 0.25) {
+    return FittingPointSize([&captions](double size) {
         const QFontMetrics dialog(platformFont(ControlFont::Dialog, size));
         const QFontMetrics emphasis(platformFont(ControlFont::Emphasis, size));
-        const auto fitsAtThisSize = [&](const CaptionRoom& caption) {
+        return std::all_of(captions.begin(), captions.end(), [&](const CaptionRoom& caption) {
             return fits(caption, caption.font == ControlFont::Emphasis ? emphasis : dialog);
-        };
-        if (std::all_of(captions.begin(), captions.end(), fitsAtThisSize))
-            break;
-    }
-    return size;
+        });
+    });
 }
 
 } // namespace
@@ -100,9 +97,8 @@ qreal fittingPointSize(const WindowDesign& window, const WindowControls& control
 QFont DesignFont(const QString& family, ControlFont kind)
 {
     QFont font(family);
-    const bool emphasis = kind == ControlFont::Emphasis;
-    font.setPointSizeF(emphasis ? EmphasisPointSize : DialogPointSize);
-    font.setBold(emphasis);
+    font.setPointSizeF(PointSizeOf(kind, DialogPointSize));
+    font.setBold(kind == ControlFont::Emphasis);
     return font;
 }
 
@@ -116,12 +112,12 @@ void ApplyFonts(const WindowDesign& window, const WindowControls& controls, cons
     QFont dialog = DesignFont(family, ControlFont::Dialog);
     QFont emphasis = DesignFont(family, ControlFont::Emphasis);
     if (!FamilyResolves(dialog) || !FamilyResolves(emphasis)) {
-        const qreal size = fittingPointSize(window, controls);
+        const double size = fittingPointSize(window, controls);
         dialog = platformFont(ControlFont::Dialog, size);
         emphasis = platformFont(ControlFont::Emphasis, size);
     }
     for (const ControlDesign& row : window.controls)
-        controls.Get(row.name)->setFont(row.font == ControlFont::Emphasis ? emphasis : dialog);
+        controls.At(row.id)->setFont(row.font == ControlFont::Emphasis ? emphasis : dialog);
 }
 
 } // namespace velmuran::qt

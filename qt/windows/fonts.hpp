@@ -18,8 +18,7 @@ QFont DesignFont(const QString& family, ControlFont kind);
 bool FamilyResolves(const QFont& font);
 
 // Gives every control of a drawn window its font: `family` at the design's sizes when the system
-// has it; otherwise the platform's sans font, at the largest size not above the design's at
-// which every caption fits its fixed box.
+// has it; otherwise the platform's sans font at the size the core's fitting search settles on.
 void ApplyFonts(const WindowDesign& window, const WindowControls& controls, const QString& family);
 
 } // namespace velmuran::qt

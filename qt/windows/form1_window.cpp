@@ -1,23 +1,23 @@
 #include "qt/windows/form1_window.hpp"
 
+#include "core/ui/form1_design.hpp"
 #include "qt/windows/control_events.hpp"
 #include "qt/windows/field_text_validator.hpp"
-#include "core/ui/form1_design.hpp"
 #include "qt/windows/frm_about_dialog.hpp"
 #include "qt/windows/renderer.hpp"
+#include "qt/windows/text.hpp"
 
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
-#include <string>
-
 namespace velmuran::qt {
+
+using form1::Control;
 
 Form1Window::Form1Window(HostServices services, QWidget* parent)
     : QMainWindow(parent)
@@ -31,14 +31,13 @@ Form1Window::Form1Window(HostServices services, QWidget* parent)
     setCentralWidget(client);
     controls_ = RenderControls(window, client);
     RenderMenus(window, menuBar(), controls_);
-    requireNamedControls();
 
     const QSize clientSize = ClientSize(window);
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 
     logic_.Load();
     wire();
-    FocusFirstControl(window, controls_);
+    SetStartFocus(window, controls_);
     centreOnScreen();
 }
 
@@ -46,7 +45,7 @@ Form1Window::Form1Window(HostServices services, QWidget* parent)
 // the way (focus moving on, text checked) must not reach the logic, which is gone by then.
 Form1Window::~Form1Window()
 {
-    for (QWidget* control : centralWidget()->findChildren<QWidget*>()) {
+    for (QWidget* control : controls_.Widgets()) {
         control->removeEventFilter(this);
         QObject::disconnect(control, nullptr, this, nullptr);
         if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -54,35 +53,21 @@ Form1Window::~Form1Window()
     }
 }
 
-// The logic speaks of these controls by name; each must be drawn, and of the kind it is used as.
-void Form1Window::requireNamedControls() const
-{
-    for (const auto name : form1::Option1)
-        controls_.Require<QRadioButton>(name);
-    for (const auto name : form1::Check1)
-        controls_.Require<QCheckBox>(name);
-    for (const auto name : form1::Text2)
-        controls_.Require<QLineEdit>(name);
-    for (const auto name : {form1::Text1, form1::Text3, form1::Text4})
-        controls_.Require<QLineEdit>(name);
-    for (const auto name : {form1::mn_berechnen, form1::mn_ende, form1::mn_info})
-        controls_.Require<QAction>(name);
-}
-
 // Every event of the window reaches the logic from here: clicks by signal, focus moves and typed
-// characters through the event filter, text arriving otherwise through each field's validator.
+// characters through the event filter, every other change of a field's text through its validator.
 void Form1Window::wire()
 {
-    ForwardClicks(form1::Window, controls_, this, [this](std::string_view control) { logic_.Click(control); });
-    for (const ControlDesign& row : form1::Window.controls) {
-        QWidget* control = controls_.Get(row.name);
-        if (control->focusPolicy() != Qt::NoFocus)
-            control->installEventFilter(this);
-        if (row.kind == ControlKind::Text) {
-            const std::string_view name = row.name;
-            controls_.Get<QLineEdit>(name)->setValidator(new FieldTextValidator(
-                [this, name](const QString& text) { return logic_.AcceptsText(name, text.toStdU16String()); }, control));
-        }
+    const WindowDesign& window = form1::Window;
+    ForwardClicks(
+        window, controls_, this, [this](ControlIndex control) { logic_.Click(IdAt<Control>(control)); },
+        [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
+    for (const ControlDesign* row : FocusOrder(window))
+        controls_.At(row->id)->installEventFilter(this);
+    for (const Control field : form1::Fields) {
+        auto* edit = controls_.Get<QLineEdit>(field);
+        edit->setValidator(new FieldTextValidator(edit, [this, field](std::u16string_view text, std::size_t kept) {
+            return logic_.Insertion(field, text, kept);
+        }));
     }
 }
 
@@ -91,27 +76,26 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
     const auto type = event->type();
     if (type != QEvent::FocusIn && type != QEvent::FocusOut && type != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
+    const auto control = IdAt<Control>(controls_.IndexOfWidget(watched));
 
-    const std::string name = watched->objectName().toStdString();
     if (type == QEvent::KeyPress) {
         if (const auto typed = TypedCharacter(*static_cast<QKeyEvent*>(event))) {
-            if (logic_.KeyPress(name, *typed) == 0)
-                return true; // cancelled: nothing is inserted and nothing else sees the key
+            if (!logic_.KeyPress(control, *typed))
+                return true; // refused: nothing is inserted and nothing else sees the key
         }
         return QMainWindow::eventFilter(watched, event);
     }
 
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (!MovesWithinWindow(reason))
-        return QMainWindow::eventFilter(watched, event);
+    const FocusPeer peer = PeerOf(reason);
     if (type == QEvent::FocusOut)
-        logic_.LostFocus(name);
+        logic_.LostFocus(control, peer);
     else if (reason == Qt::MouseFocusReason)
         // The click that brings the focus places the cursor after this event; the control is
         // entered once the click is through, so that what entering does is not undone.
-        QTimer::singleShot(0, watched, [this, name] { logic_.GotFocus(name); });
+        QTimer::singleShot(0, watched, [this, control, peer] { logic_.GotFocus(control, peer); });
     else
-        logic_.GotFocus(name);
+        logic_.GotFocus(control, peer);
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -140,32 +124,32 @@ void Form1Window::centreOnScreen()
         move(frame.topLeft()); // a window's position is that of its frame
 }
 
-std::u16string Form1Window::Text(std::string_view field) const
+std::u16string Form1Window::Text(Control field) const
 {
     return controls_.Get<QLineEdit>(field)->text().toStdU16String();
 }
 
-void Form1Window::SetText(std::string_view field, std::u16string_view text)
+void Form1Window::SetText(Control field, std::u16string_view text)
 {
     controls_.Get<QLineEdit>(field)->setText(QtText(text));
 }
 
-void Form1Window::SelectAll(std::string_view field)
+void Form1Window::SelectAll(Control field)
 {
     controls_.Get<QLineEdit>(field)->selectAll();
 }
 
-int Form1Window::CheckState(std::string_view check) const
+CheckState Form1Window::CheckStateOf(Control check) const
 {
     switch (controls_.Get<QCheckBox>(check)->checkState()) {
     case Qt::Unchecked:
-        return Unchecked;
+        return CheckState::Unchecked;
     case Qt::Checked:
-        return Checked;
+        return CheckState::Checked;
     case Qt::PartiallyChecked:
-        return Greyed;
+        return CheckState::Greyed;
     }
-    return Unchecked;
+    return CheckState::Unchecked;
 }
 
 std::u16string Form1Window::DecimalSeparator() const

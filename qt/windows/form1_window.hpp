@@ -20,10 +20,10 @@ public:
     [[nodiscard]] const Form1& Logic() const { return logic_; }
 
     // Form1View
-    [[nodiscard]] std::u16string Text(std::string_view field) const override;
-    void SetText(std::string_view field, std::u16string_view text) override;
-    void SelectAll(std::string_view field) override;
-    [[nodiscard]] int CheckState(std::string_view check) const override;
+    [[nodiscard]] std::u16string Text(form1::Control field) const override;
+    void SetText(form1::Control field, std::u16string_view text) override;
+    void SelectAll(form1::Control field) override;
+    [[nodiscard]] CheckState CheckStateOf(form1::Control check) const override;
     [[nodiscard]] std::u16string DecimalSeparator() const override;
     void ShowMessage(std::u16string_view prompt) override;
     void ShowInfo() override;
@@ -34,7 +34,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void requireNamedControls() const;
     void wire();
     void centreOnScreen();
 

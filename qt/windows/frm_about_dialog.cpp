@@ -1,13 +1,11 @@
 #include "qt/windows/frm_about_dialog.hpp"
 
+#include "core/ui/design_rules.hpp"
 #include "core/ui/frm_about_design.hpp"
 #include "qt/windows/renderer.hpp"
-#include "qt/sysinfo/sys_info_launcher.hpp"
+#include "qt/windows/text.hpp"
 
-#include <QLabel>
-#include <QPushButton>
-
-#include <algorithm>
+#include <QAbstractButton>
 
 namespace velmuran::qt {
 
@@ -21,34 +19,17 @@ FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent)
 
     controls_ = RenderControls(window, this);
     setFixedSize(ClientSize(window));
-    requireNamedControls();
 
     logic_.Load();
-    wire();
-    FocusFirstControl(window, controls_);
-}
-
-// The logic speaks of these controls by name; each must be drawn, and of the kind it is used as.
-void FrmAboutDialog::requireNamedControls() const
-{
-    for (const auto name : {frm_about::cmdOK, frm_about::cmdSysInfo})
-        controls_.Require<QPushButton>(name);
-    for (const auto name : {frm_about::lblTitle, frm_about::lblVersion, frm_about::picIcon})
-        controls_.Require<QLabel>(name);
-}
-
-// Every button press of the dialog reaches the logic from here.
-void FrmAboutDialog::wire()
-{
-    ForwardClicks(frm_about::Window, controls_, this, [this](std::string_view control) { logic_.Click(control); });
+    ForwardClicks(window, controls_, this,
+                  [this](ControlIndex control) { logic_.Click(IdAt<frm_about::Control>(control)); });
+    SetStartFocus(window, controls_);
 }
 
 void FrmAboutDialog::reject()
 {
-    const auto& rows = frm_about::Window.controls;
-    const auto cancel = std::find_if(rows.begin(), rows.end(), [](const ControlDesign& row) { return row.isCancel; });
-    if (cancel != rows.end())
-        controls_.Get<QPushButton>(cancel->name)->click();
+    if (const ControlIndex cancel = CancelButton(frm_about::Window); cancel != NoControl)
+        static_cast<QAbstractButton*>(controls_.At(cancel))->click();
     else
         QDialog::reject();
 }
@@ -58,9 +39,9 @@ void FrmAboutDialog::SetCaption(std::u16string_view caption)
     setWindowTitle(QtText(caption));
 }
 
-void FrmAboutDialog::SetText(std::string_view control, std::u16string_view text)
+void FrmAboutDialog::SetText(frm_about::Control control, std::u16string_view text)
 {
-    velmuran::qt::SetCaption(controls_.Get(control), QtText(text));
+    velmuran::qt::SetCaption(frm_about::Window, controls_, IndexOf(control), text);
 }
 
 void FrmAboutDialog::Close()
@@ -68,10 +49,14 @@ void FrmAboutDialog::Close()
     accept();
 }
 
-void FrmAboutDialog::StartSystemInformation()
+bool FrmAboutDialog::LaunchProgram(const std::u16string& path)
 {
-    // Looked up afresh on every press: a program installed meanwhile is found.
-    LaunchSystemInformation([this](const QString& prompt) { services_.showMessage(this, prompt); });
+    return velmuran::qt::LaunchProgram(QtText(path));
+}
+
+void FrmAboutDialog::ShowMessage(const std::u16string& prompt)
+{
+    services_.showMessage(this, QtText(prompt));
 }
 
 } // namespace velmuran::qt

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui/frm_about.hpp"
+#include "qt/sysinfo/path_locator.hpp"
 #include "qt/windows/services.hpp"
 #include "qt/windows/window_controls.hpp"
 
@@ -18,21 +19,20 @@ public:
 
     // FrmAboutView
     void SetCaption(std::u16string_view caption) override;
-    void SetText(std::string_view control, std::u16string_view text) override;
+    void SetText(frm_about::Control control, std::u16string_view text) override;
     void Close() override;
-    void StartSystemInformation() override;
+    [[nodiscard]] bool LaunchProgram(const std::u16string& path) override;
+    void ShowMessage(const std::u16string& prompt) override;
 
 public slots:
     // Esc and the close box press the cancel button, as in any dialog that has one.
     void reject() override;
 
 private:
-    void requireNamedControls() const;
-    void wire();
-
     HostServices services_;
     WindowControls controls_;
-    FrmAbout logic_{*this};
+    PathLocator locator_;
+    FrmAbout logic_{*this, locator_};
 };
 
 } // namespace velmuran::qt

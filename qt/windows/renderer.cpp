@@ -1,7 +1,10 @@
 #include "qt/windows/renderer.hpp"
 
+#include "core/ui/design_rules.hpp"
 #include "qt/windows/app_icon.hpp"
+#include "qt/windows/text.hpp"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,14 +13,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <map>
+
 namespace velmuran::qt {
 namespace {
 
-constexpr int DesignDpi = 96;
+// The picture box takes the size of its picture, the program's icon.
+constexpr QSize IconSize(32, 32);
+
+// Qt draws the access key of buttons, frames and a label that has a buddy, and takes the '&' out;
+// a label without one would show it, so it gets the caption as shown.
+QString drawnCaption(const ControlDesign& row, std::u16string_view caption)
+{
+    const bool plain = (row.kind == ControlKind::Label || row.kind == ControlKind::Paragraph) && row.buddy == NoControl;
+    return plain ? QtText(ShownCaption(caption)) : QtText(caption);
+}
 
 QWidget* create(const ControlDesign& row, QWidget* parent)
 {
-    const QString caption = QtText(row.caption);
+    const QString caption = drawnCaption(row, row.caption);
     switch (row.kind) {
     case ControlKind::Frame:
         return new QGroupBox(caption, parent);
@@ -26,10 +40,10 @@ QWidget* create(const ControlDesign& row, QWidget* parent)
     case ControlKind::Check:
         return new QCheckBox(caption, parent);
     case ControlKind::Text: {
+        // No length limit of Qt's own: it would cut pasted text before the core could refuse it
+        // whole. The window's logic keeps each field to its length.
         auto* edit = new QLineEdit(caption, parent);
         edit->setAlignment(Qt::AlignCenter);
-        if (row.maxLength > 0)
-            edit->setMaxLength(row.maxLength);
         return edit;
     }
     case ControlKind::Label:
@@ -40,13 +54,13 @@ QWidget* create(const ControlDesign& row, QWidget* parent)
         label->setWordWrap(row.kind == ControlKind::Paragraph);
         return label;
     }
-    case ControlKind::Button: {
-        auto* button = new QPushButton(caption, parent);
-        button->setDefault(row.isDefault);
-        return button;
+    case ControlKind::Button:
+        return new QPushButton(caption, parent);
+    case ControlKind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setPixmap(AppIcon().pixmap(IconSize));
+        return picture;
     }
-    case ControlKind::Picture:
-        return new QLabel(parent);
     case ControlKind::Line: {
         auto* line = new QWidget(parent);
         line->setAutoFillBackground(true);
@@ -56,20 +70,14 @@ QWidget* create(const ControlDesign& row, QWidget* parent)
         return line;
     }
     }
-    qFatal("control %s is of a kind this renderer does not know", qPrintable(QtName(row.name)));
+    return nullptr; // not reached: every kind is drawn above
 }
 
-void chainTabOrder(const WindowDesign& window, const WindowControls& controls)
+void setAccessibleName(const WindowDesign& window, ControlIndex control, std::u16string_view caption, QWidget* widget)
 {
-    QWidget* previous = nullptr;
-    for (const ControlDesign* row : TabOrder(window)) {
-        QWidget* control = controls.Get(row->name);
-        if (control->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
+    const std::u16string name = AccessibleName(window, control, caption);
+    if (!name.empty())
+        widget->setAccessibleName(QtText(name));
 }
 
 } // namespace
@@ -110,33 +118,41 @@ void RenderFrame(const WindowDesign& window, QWidget* top)
 
 WindowControls RenderControls(const WindowDesign& window, QWidget* client, const QString& fontFamily)
 {
-    WindowControls controls(window.name);
+    WindowControls controls;
+    std::map<int, QButtonGroup*> groups;
     for (const ControlDesign& row : window.controls) {
-        QWidget* parent = row.container.empty() ? client : controls.Get<QGroupBox>(row.container);
+        // A sound table lists every frame before the controls inside it.
+        QWidget* parent = row.container == NoControl ? client : controls.At(row.container);
         QWidget* control = create(row, parent);
         control->setObjectName(QtName(row.name));
         control->setGeometry(PixelRect(row.place));
-        if (row.kind == ControlKind::Picture) {
-            // The picture box takes the size of its picture, the program's icon.
-            constexpr QSize IconSize(32, 32);
-            static_cast<QLabel*>(control)->setPixmap(AppIcon().pixmap(IconSize));
+        if (row.kind == ControlKind::Picture)
             control->resize(IconSize);
-        }
         if (!row.tooltip.empty())
             control->setToolTip(QtText(row.tooltip));
-        // Without a name of its own a control is read by its caption, without the '&', as it
-        // stands at the time: a caption replaced at load time is read in its new wording.
-        if (!row.accessibleName.empty())
-            control->setAccessibleName(QtText(row.accessibleName));
+        setAccessibleName(window, row.id, row.caption, control);
+        // Which options exclude each other is the core's grouping: a button group decides for its
+        // options, whatever else shares their parent.
+        if (const int group = OptionGroup(window, row.id); group >= 0) {
+            QButtonGroup*& buttons = groups[group];
+            if (!buttons)
+                buttons = new QButtonGroup(client);
+            buttons->addButton(static_cast<QRadioButton*>(control));
+        }
         controls.Add(control);
     }
     // Only now does every field exist that a label can name.
     for (const ControlDesign& row : window.controls) {
-        if (!row.buddy.empty())
-            controls.Get<QLabel>(row.name)->setBuddy(controls.Get(row.buddy));
+        if (row.buddy != NoControl)
+            static_cast<QLabel*>(controls.At(row.id))->setBuddy(controls.At(row.buddy));
     }
+    if (const ControlIndex button = DefaultButton(window); button != NoControl)
+        static_cast<QPushButton*>(controls.At(button))->setDefault(true);
     ApplyFonts(window, controls, fontFamily);
-    chainTabOrder(window, controls);
+
+    const auto order = FocusOrder(window);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(controls.At(order[i - 1]->id), controls.At(order[i]->id));
     return controls;
 }
 
@@ -145,22 +161,15 @@ void RenderMenus(const WindowDesign& window, QMenuBar* bar, WindowControls& cont
     // A global menu bar (macOS, some Linux desktops) shows only entries with a menu of their own
     // and would drop "Berechnen", which stands on the bar as a command.
     bar->setNativeMenuBar(false);
-    QHash<QString, QMenu*> menus;
     for (const MenuDesign& row : window.menus) {
-        const QString name = QtName(row.name);
         const QString caption = QtText(row.caption);
-        QMenu* parent = nullptr;
-        if (!row.parent.empty()) {
-            parent = menus.value(QtName(row.parent));
-            if (!parent)
-                qFatal("menu entry %s is under %s, which is no menu before it", qPrintable(name), qPrintable(QtName(row.parent)));
-        }
+        // A sound table lists every menu before its entries.
+        QMenu* parent = row.parent == NoMenu ? nullptr : controls.EntryAt(row.parent)->menu();
         QAction* action = nullptr;
         switch (row.kind) {
         case MenuKind::Menu: {
             QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
-            menu->setObjectName(name);
-            menus.insert(name, menu);
+            menu->setObjectName(QtName(row.name));
             action = menu->menuAction();
             break;
         }
@@ -171,59 +180,76 @@ void RenderMenus(const WindowDesign& window, QMenuBar* bar, WindowControls& cont
             action = parent ? parent->addSeparator() : bar->addSeparator();
             break;
         }
-        action->setObjectName(name);
+        action->setObjectName(QtName(row.name));
         controls.Add(action);
     }
 }
 
-void SetCaption(QWidget* control, const QString& caption)
+void SetCaption(const WindowDesign& window, const WindowControls& controls, ControlIndex control,
+                std::u16string_view caption)
 {
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(caption);
-    else if (auto* frame = qobject_cast<QGroupBox*>(control))
-        frame->setTitle(caption);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(caption);
-    else
-        qFatal("control %s has no caption", qPrintable(control->objectName()));
+    const ControlDesign& row = Row(window, control);
+    QWidget* widget = controls.At(control);
+    const QString drawn = drawnCaption(row, caption);
+    switch (row.kind) {
+    case ControlKind::Frame:
+        static_cast<QGroupBox*>(widget)->setTitle(drawn);
+        break;
+    case ControlKind::Option:
+    case ControlKind::Check:
+    case ControlKind::Button:
+        static_cast<QAbstractButton*>(widget)->setText(drawn);
+        break;
+    case ControlKind::Text:
+        static_cast<QLineEdit*>(widget)->setText(drawn);
+        break;
+    case ControlKind::Label:
+    case ControlKind::Paragraph:
+        static_cast<QLabel*>(widget)->setText(drawn);
+        break;
+    case ControlKind::Picture:
+    case ControlKind::Line:
+        return; // nothing to write on
+    }
+    setAccessibleName(window, control, caption, widget);
 }
 
 void ForwardClicks(const WindowDesign& window, const WindowControls& controls, QObject* context,
-                   const std::function<void(std::string_view control)>& click)
+                   const std::function<void(ControlIndex control)>& click,
+                   const std::function<void(MenuIndex entry)>& pick)
 {
     for (const ControlDesign& row : window.controls) {
-        const std::string_view name = row.name; // the description outlives every window
+        const ControlIndex control = row.id;
         if (row.kind == ControlKind::Option) {
             // Chosen by click, by the arrow keys within the group, or by taking the focus.
-            QObject::connect(controls.Get<QRadioButton>(name), &QRadioButton::toggled, context, [click, name](bool on) {
-                if (on)
-                    click(name);
-            });
+            QObject::connect(static_cast<QRadioButton*>(controls.At(control)), &QRadioButton::toggled, context,
+                             [click, control](bool on) {
+                                 if (on)
+                                     click(control);
+                             });
         } else if (row.kind == ControlKind::Check || row.kind == ControlKind::Button) {
-            QObject::connect(controls.Get<QAbstractButton>(name), &QAbstractButton::clicked, context,
-                             [click, name] { click(name); });
+            QObject::connect(static_cast<QAbstractButton*>(controls.At(control)), &QAbstractButton::clicked, context,
+                             [click, control] { click(control); });
         }
     }
+    if (!pick)
+        return;
     for (const MenuDesign& row : window.menus) {
-        const std::string_view name = row.name;
+        const MenuIndex entry = row.id;
         if (row.kind == MenuKind::Command)
-            QObject::connect(controls.Entry(name), &QAction::triggered, context, [click, name] { click(name); });
+            QObject::connect(controls.EntryAt(entry), &QAction::triggered, context, [pick, entry] { pick(entry); });
     }
 }
 
-void FocusFirstControl(const WindowDesign& window, const WindowControls& controls)
+void SetStartFocus(const WindowDesign& window, const WindowControls& controls)
 {
-    for (const ControlDesign* row : TabOrder(window)) {
-        QWidget* control = controls.Get(row->name);
-        if (control->focusPolicy() == Qt::NoFocus)
-            continue;
-        control->setFocus(Qt::OtherFocusReason);
-        if (auto* option = qobject_cast<QRadioButton*>(control))
-            option->setChecked(true);
+    const StartFocus start = FocusOnShow(window);
+    if (start.control == NoControl)
         return;
-    }
+    QWidget* control = controls.At(start.control);
+    control->setFocus(Qt::OtherFocusReason);
+    if (start.choose)
+        static_cast<QAbstractButton*>(control)->setChecked(true);
 }
 
 } // namespace velmuran::qt

@@ -26,22 +26,25 @@ Qt::WindowFlags FrameFlags(WindowFrame frame);
 void RenderFrame(const WindowDesign& window, QWidget* top);
 
 // Creates the controls of `window` inside `client` at their places, with captions, tooltips,
-// accessible names, buddies, length limits, colours and fonts, and chains the tab order.
+// accessible names, buddies, option groups, default buttons, colours and fonts, and chains the
+// tab order.
 WindowControls RenderControls(const WindowDesign& window, QWidget* client, const QString& fontFamily = DesignFontFamily());
 
 // Creates the window's menus on `bar`, which stays inside the window on every desktop.
 void RenderMenus(const WindowDesign& window, QMenuBar* bar, WindowControls& controls);
 
-// A control's caption, or a text field's text, whatever kind of control it is.
-void SetCaption(QWidget* control, const QString& caption);
+// Gives a drawn control a new caption, as the design's captions are drawn, and the accessible
+// name that goes with it.
+void SetCaption(const WindowDesign& window, const WindowControls& controls, ControlIndex control,
+                std::u16string_view caption);
 
-// Calls `click` with the name of each option chosen (by mouse or arrow keys), check box or button
-// pressed and menu command picked.
+// Calls `click` with each option chosen (by mouse, arrow keys or taking the focus), check box or
+// button pressed, and `pick` with each menu command picked.
 void ForwardClicks(const WindowDesign& window, const WindowControls& controls, QObject* context,
-                   const std::function<void(std::string_view control)>& click);
+                   const std::function<void(ControlIndex control)>& click,
+                   const std::function<void(MenuIndex entry)>& pick = {});
 
-// The first control in tab order that can take the focus gets it; an option button that takes
-// the focus becomes the chosen one of its group.
-void FocusFirstControl(const WindowDesign& window, const WindowControls& controls);
+// Puts the focus where the core says the window starts, choosing that option when it is one.
+void SetStartFocus(const WindowDesign& window, const WindowControls& controls);
 
 } // namespace velmuran::qt

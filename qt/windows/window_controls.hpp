@@ -1,65 +1,57 @@
 #pragma once
 
-#include "qt/windows/text.hpp"
+#include "core/ui/form1_design.hpp"
+#include "core/ui/frm_about_design.hpp"
+#include "core/ui/window_design.hpp"
 
 #include <QAction>
-#include <QHash>
-#include <QList>
-#include <QString>
+#include <QObject>
 #include <QWidget>
 
-#include <string_view>
-#include <type_traits>
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace velmuran::qt {
 
-// The controls and menu entries of one drawn window, by object name. Asking for a name the
-// window lacks, or for the wrong kind of control, is a programming error: the program stops
-// with the name in every build type, before it can act on a null pointer.
+// The controls and menu entries of one drawn window, each at its row's place in the window's
+// tables, so that the windows reach them by the core's typed names. The renderer makes one widget
+// of the row's kind for every row, so a typed control is always there and of the kind asked for.
 class WindowControls {
 public:
-    WindowControls() = default;
-    explicit WindowControls(std::string_view window) : window_(QtName(window)) {}
+    // In the order of the rows: the n-th one added is row n.
+    void Add(QWidget* control) { widgets_.push_back(control); }
+    void Add(QAction* entry) { entries_.push_back(entry); }
 
-    void Add(QWidget* control) { widgets_.insert(control->objectName(), control); }
-    void Add(QAction* entry) { actions_.insert(entry->objectName(), entry); }
+    [[nodiscard]] QWidget* At(ControlIndex index) const { return widgets_[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] QAction* EntryAt(MenuIndex index) const { return entries_[static_cast<std::size_t>(index)]; }
 
     template <typename T = QWidget>
-    [[nodiscard]] T* Get(std::string_view name) const
+    [[nodiscard]] T* Get(form1::Control control) const
     {
-        auto* control = qobject_cast<T*>(widgets_.value(QtName(name)));
-        if (!control)
-            missing("control", name, T::staticMetaObject.className());
-        return control;
+        return static_cast<T*>(At(velmuran::IndexOf(control)));
     }
 
-    [[nodiscard]] QAction* Entry(std::string_view name) const
+    template <typename T = QWidget>
+    [[nodiscard]] T* Get(frm_about::Control control) const
     {
-        QAction* entry = actions_.value(QtName(name));
-        if (!entry)
-            missing("menu entry", name, "QAction");
-        return entry;
+        return static_cast<T*>(At(velmuran::IndexOf(control)));
     }
 
-    // Stops the program unless the control, or the menu entry for QAction, is there.
-    template <typename T>
-    void Require(std::string_view name) const
+    [[nodiscard]] QAction* Entry(form1::Menu entry) const { return EntryAt(velmuran::IndexOf(entry)); }
+
+    // The row of a control of this window, or NoControl for any other object.
+    [[nodiscard]] ControlIndex IndexOfWidget(const QObject* control) const
     {
-        if constexpr (std::is_same_v<T, QAction>)
-            static_cast<void>(Entry(name));
-        else
-            static_cast<void>(Get<T>(name));
+        const auto found = std::find(widgets_.begin(), widgets_.end(), control);
+        return found == widgets_.end() ? NoControl : static_cast<ControlIndex>(found - widgets_.begin());
     }
+
+    [[nodiscard]] const std::vector<QWidget*>& Widgets() const { return widgets_; }
 
 private:
-    [[noreturn]] void missing(const char* what, std::string_view name, const char* kind) const
-    {
-        qFatal("window %s has no %s %s of kind %s", qPrintable(window_), what, qPrintable(QtName(name)), kind);
-    }
-
-    QString window_;
-    QHash<QString, QWidget*> widgets_;
-    QHash<QString, QAction*> actions_;
+    std::vector<QWidget*> widgets_;
+    std::vector<QAction*> entries_;
 };
 
 } // namespace velmuran::qt

@@ -8,7 +8,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
 ensure_packages cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 \
-    wixl msitools librsvg2-bin imagemagick xvfb xauth
+    wixl msitools librsvg2-bin imagemagick xvfb xauth locales
+# Wine takes its ANSI code page from the locale: the system information end-to-end run reads the
+# registry under a multi-byte one too (932, Japanese), from this locale.
+ensure_locale ja_JP UTF-8
 cd "$root"
 cmake --preset windows
 cmake --build --preset windows -j "$(njobs)"

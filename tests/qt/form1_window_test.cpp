@@ -65,13 +65,6 @@ private:
         QCOMPARE(QApplication::focusWidget(), target);
     }
 
-    // Sets the clipboard and waits until it reads back; the clipboard is process-wide offscreen.
-    static void setClipboard(const QString& text)
-    {
-        QGuiApplication::clipboard()->setText(text);
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
-    }
-
 private slots:
     void init()
     {
@@ -165,11 +158,36 @@ private slots:
         QVERIFY(!FamilyResolves(dialog));
         QVERIFY(QFontInfo(dialog).family() != missing);
         QVERIFY(dialog.pointSizeF() <= 8.0 && dialog.pointSizeF() >= 6.0);
-        const QFont weight = controls.Get(form1::Text1)->font();
+        const QFont weight = controls.Get(form1::Control::Text1)->font();
         QVERIFY(weight.bold());
         QCOMPARE(weight.pointSizeF(), dialog.pointSizeF() * 9.75 / 8.0);
         const QStringList misfits = captionsThatDoNotFit(&client);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+    }
+
+    // Options exclude each other by the core's groups, not by sharing a parent: here one frame
+    // holds two groups, which the check box between them in tab order parts.
+    void optionsExcludeEachOtherWithinTheirGroupOnly()
+    {
+        static constexpr std::array<ControlDesign, 5> rows{{
+            {0, "Frame", ControlKind::Frame, NoControl, u"Rahmen", {0, 0, 3000, 2000}, 0},
+            {1, "A1", ControlKind::Option, 0, u"a1", {120, 240, 1200, 255}, 1},
+            {2, "A2", ControlKind::Option, 0, u"a2", {120, 600, 1200, 255}, 2},
+            {3, "Check", ControlKind::Check, NoControl, u"c", {3120, 240, 1200, 255}, 3},
+            {4, "B1", ControlKind::Option, 0, u"b1", {120, 960, 1200, 255}, 4},
+        }};
+        static_assert(IsSoundControlTable(rows));
+        static constexpr WindowDesign design{"Groups", u"", WindowFrame::Dialog, {4500, 2500}, rows, {}};
+        QWidget client;
+        const WindowControls controls = RenderControls(design, &client);
+        const auto option = [&controls](ControlIndex index) { return static_cast<QRadioButton*>(controls.At(index)); };
+
+        option(1)->setChecked(true);
+        option(4)->setChecked(true);
+        QVERIFY(option(1)->isChecked());
+        option(2)->setChecked(true);
+        QVERIFY(!option(1)->isChecked());
+        QVERIFY(option(4)->isChecked());
     }
 
     void controlsKeepTheirPlacesOnResize()
@@ -199,7 +217,10 @@ private slots:
         };
         for (const auto& row : rows) {
             auto* edit = field(QString::fromUtf8(row.name));
-            QCOMPARE(edit->maxLength(), row.maxLength);
+            // The longest text: typing on past it adds nothing.
+            edit->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(edit, QStringLiteral("98765"));
+            QCOMPARE(edit->text(), QStringLiteral("98765").left(row.maxLength));
             QCOMPARE(edit->toolTip(), QString::fromUtf8(row.tooltip));
             QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         }
@@ -363,15 +384,10 @@ private slots:
         QCOMPARE(weight->text(), QStringLiteral("8"));
     }
 
-    void enteringSelectsAllSoTypingReplaces()
+    // Entering by Tab is one of the entry cases; entering with the mouse selects everything too,
+    // once the click is through.
+    void enteringWithTheMouseSelectsAll()
     {
-        auto* weight = field(QStringLiteral("Text1"));
-        tabTo(weight);
-        QCOMPARE(weight->selectedText(), QStringLiteral("75"));
-        QTest::keyClicks(weight, QStringLiteral("80"));
-        QCOMPARE(weight->text(), QStringLiteral("80"));
-
-        // Entering with the mouse selects everything too, once the click is through.
         auto* own = field(QStringLiteral("Text3"));
         own->setText(QStringLiteral("40"));
         QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(5, own->height() / 2));
@@ -383,8 +399,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("weight empty") << "Text1" << "" << "1";
-        QTest::newRow("volume empty") << "Text2(2)" << "" << "0";
         QTest::newRow("own strength empty") << "Text3" << "" << "0";
         QTest::newRow("own volume empty") << "Text4" << "" << "0";
         QTest::newRow("lone period stays") << "Text1" << "." << ".";
@@ -438,6 +452,7 @@ private slots:
         QTest::newRow("comma refused") << "Text2(0)" << "1,5" << "75";
         QTest::newRow("trailing line feed refused") << "Text2(0)" << "500\n" << "75";
         QTest::newRow("digits taken") << "Text2(0)" << "500" << "500";
+        QTest::newRow("letters after digits refused whole") << "Text1" << "123abc" << "75";
         QTest::newRow("cut to weight limit") << "Text1" << "12345" << "123";
         QTest::newRow("cut to strength limit") << "Text3" << "40.5" << "40";
     }
@@ -485,6 +500,8 @@ private slots:
             QApplication::sendEvent(volume, &dropEvent);
         };
         drop(QStringLiteral("-20"));
+        QCOMPARE(volume->text(), QStringLiteral("0"));
+        drop(QStringLiteral("12ab"));
         QCOMPARE(volume->text(), QStringLiteral("0"));
         drop(QStringLiteral("5"));
         QVERIFY(volume->text() == QStringLiteral("50") || volume->text() == QStringLiteral("05"));

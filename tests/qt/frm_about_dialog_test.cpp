@@ -169,7 +169,7 @@ private slots:
         QWidget client;
         client.resize(ClientSize(frm_about::Window));
         const WindowControls controls = RenderControls(frm_about::Window, &client, QStringLiteral("No Such Family Velmuran"));
-        QVERIFY(!FamilyResolves(controls.Get(frm_about::cmdOK)->font()));
+        QVERIFY(!FamilyResolves(controls.Get(frm_about::Control::cmdOK)->font()));
         const QStringList misfits = captionsThatDoNotFit(&client);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }

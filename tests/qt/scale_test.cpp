@@ -7,6 +7,7 @@
 #include "core/ui/frm_about_design.hpp"
 #include "qt/windows/renderer.hpp"
 #include "qt/windows/services.hpp"
+#include "qt/windows/text.hpp"
 #include "tests/qt/window_test_support.hpp"
 
 #include <QAbstractButton>

@@ -4,6 +4,7 @@
 #include "qt/windows/services.hpp"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QStringList>
 #include <QTest>
@@ -30,6 +31,13 @@ T* findControl(const QObject* window, const QString& name)
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// Sets the clipboard and waits until it reads back; the clipboard is process-wide offscreen.
+inline void setClipboard(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), text);
 }
 
 // Runs `check` on the modal window once one is up, then closes it if the check did not, so

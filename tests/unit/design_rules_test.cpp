@@ -49,6 +49,25 @@ TEST(AccessibleNames, FieldsAreNamedByTheirOwnNameAnotherCaptionOrTheirLabel)
     EXPECT_EQ(AccessibleName(frm_about::Window, IndexOf(A::picIcon)), u"");
 }
 
+// A caption replaced at run time renames only a control that is read by its own caption.
+TEST(AccessibleNames, AReplacedCaptionRenamesWhatItNames)
+{
+    struct Case {
+        const WindowDesign& window;
+        ControlIndex control;
+        std::u16string_view caption;
+        std::u16string_view name;
+    };
+    for (const Case& c : {Case{frm_about::Window, IndexOf(A::lblVersion), u"Version 1.0.4", u"Version 1.0.4"},
+                          Case{frm_about::Window, IndexOf(A::cmdSysInfo), u"&Mehr...", u"Mehr..."},
+                          Case{form1::Window, IndexOf(F::Text1), u"80", u"Gewicht in Kg"},
+                          Case{form1::Window, IndexOf(F::Text2_1), u"250", u"Wein, Menge in ml"},
+                          Case{form1::Window, IndexOf(F::Text3), u"40", u"Volumenprozent"},
+                          Case{frm_about::Window, IndexOf(A::picIcon), u"", u""}}) {
+        EXPECT_EQ(AccessibleName(c.window, c.control, c.caption), c.name) << Row(c.window, c.control).name;
+    }
+}
+
 // Two frames of options and a check box between them, to tell groups apart.
 constexpr std::array<ControlDesign, 7> GroupedControls{{
     {0, "FrameA", ControlKind::Frame, NoControl, u"A", {0, 0, 100, 100}, 0},
@@ -60,6 +79,11 @@ constexpr std::array<ControlDesign, 7> GroupedControls{{
     {6, "C1", ControlKind::Option, 0, u"c1", {0, 0, 10, 10}, 5},
 }};
 static_assert(IsSoundControlTable(GroupedControls));
+// A frame listed after a control it holds could not be drawn in order.
+static_assert(!IsSoundControlTable(std::array<ControlDesign, 2>{{
+    {0, "A1", ControlKind::Option, 1, u"a1", {0, 0, 10, 10}, 1},
+    {1, "FrameA", ControlKind::Frame, NoControl, u"A", {0, 0, 100, 100}, 0},
+}}));
 constexpr WindowDesign Grouped{"Grouped", u"", WindowFrame::Dialog, {200, 200}, GroupedControls, {}};
 
 TEST(OptionGroups, OptionsFollowingEachOtherInOneContainerFormAGroup)

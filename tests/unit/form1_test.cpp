@@ -97,8 +97,10 @@ TEST_F(Form1Logic, EachDrinkRowReadsItsOwnCheckAndVolume)
     const std::u16string expected[] = {u"0,08", u"0,18", u"0,17", u"0,38", u"0,49"};
     for (std::size_t row = 0; row < DrinkCount; ++row) {
         view.checks.clear();
+        // A string, not a pointer, assigned: MinGW's GCC 12 at -O3 (the Windows release build)
+        // takes the pointer's copy for an overlapping one (-Wrestrict).
         for (const Control volume : form1::Text2)
-            view.texts[volume] = u"0";
+            view.texts[volume] = std::u16string(u"0");
         view.checks[form1::Check1[row]] = CheckState::Checked;
         view.texts[form1::Text2[row]] = u"100";
         EXPECT_EQ(estimate(), figure(expected[row])) << "row " << row;

@@ -1,10 +1,12 @@
 #include "core/ui/form1_design.hpp"
-
-#include "win32/windows/form1_window.hpp"
 #include "tests/win32/window_test_support.hpp"
+#include "win32/text.hpp"
+#include "win32/windows/clipboard.hpp"
+#include "win32/windows/form1_window.hpp"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,8 @@
 namespace velmuran::win32 {
 namespace {
 
+using form1::Control;
 using testing::Pump;
-using testing::TextOf;
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -24,20 +26,18 @@ protected:
         Pump();
     }
 
-    HWND control(std::string_view name) const { return window.Control(name); }
-    std::u16string text(std::string_view name) const { return TextOf(control(name)); }
-    void setText(std::string_view name, std::u16string_view text) const
-    {
-        SetWindowTextW(control(name), std::wstring(text.begin(), text.end()).c_str());
-    }
+    HWND control(Control id) const { return window.Control(id); }
+    std::u16string text(Control id) const { return WindowText(control(id)); }
+    void setText(Control id, std::u16string_view text) const { SetWindowTextW(control(id), Wide(text).c_str()); }
+    // The focused control's name in the description, to read in a failure.
     std::string focused() const
     {
-        const RenderedControl* found = window.Controls().Find(GetFocus());
-        return found ? std::string(found->design->name) : "<none>";
+        const auto found = window.Controls().Find(GetFocus());
+        return found ? std::string(Row(form1::Window, *found).name) : "<none>";
     }
-    void focus(std::string_view name) const
+    void focus(Control id) const
     {
-        SetFocus(control(name));
+        SetFocus(control(id));
         Pump();
     }
     // Chooses a menu command found by its caption, as the menu would.
@@ -67,67 +67,43 @@ protected:
 TEST_F(MainWindow, StartsWithManChosenOnTheFocusedFirstOptionAndTheStartTexts)
 {
     EXPECT_EQ(focused(), "Option1(0)");
-    EXPECT_EQ(SendMessageW(control("Option1(0)"), BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(SendMessageW(control("Option1(1)"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(text("Text1"), u"75");
-    for (const std::string_view field : {"Text2(0)", "Text2(4)", "Text3", "Text4"})
-        EXPECT_EQ(text(field), u"0") << field;
-    EXPECT_EQ(TextOf(window.Handle()), u"Velmuran");
+    EXPECT_EQ(SendMessageW(control(Control::Option1_0), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(control(Control::Option1_1), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(text(Control::Text1), u"75");
+    for (const Control field : {Control::Text2_0, Control::Text2_4, Control::Text3, Control::Text4})
+        EXPECT_EQ(text(field), u"0") << form1::RowOf(field).name;
+    EXPECT_EQ(WindowText(window.Handle()), u"Velmuran");
     EXPECT_EQ(estimate(), figure(u"0", u"00"));
     EXPECT_EQ(recorder.messageOwners.back(), window.Handle()); // modal over the main window
 }
 
 TEST_F(MainWindow, EstimateReadsTheTickedDrinksTheirAmountsAndTheGender)
 {
-    SendMessageW(control("Check1(0)"), BM_CLICK, 0, 0);
-    setText("Text2(0)", u"500");
+    SendMessageW(control(Control::Check1_0), BM_CLICK, 0, 0);
+    setText(Control::Text2_0, u"500");
     EXPECT_EQ(estimate(), figure(u"0", u"38"));
 
-    SendMessageW(control("Option1(1)"), BM_CLICK, 0, 0);
+    SendMessageW(control(Control::Option1_1), BM_CLICK, 0, 0);
     EXPECT_EQ(window.Logic().Geschlecht(), FemaleFactor);
-    EXPECT_EQ(SendMessageW(control("Option1(0)"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(SendMessageW(control(Control::Option1_0), BM_GETCHECK, 0, 0), BST_UNCHECKED);
     EXPECT_NE(estimate(), figure(u"0", u"38"));
 
-    SendMessageW(control("Option1(0)"), BM_CLICK, 0, 0);
+    SendMessageW(control(Control::Option1_0), BM_CLICK, 0, 0);
     EXPECT_EQ(window.Logic().Geschlecht(), MaleFactor);
     EXPECT_EQ(estimate(), figure(u"0", u"38"));
 
     // An unticked drink's amount does not count.
-    SendMessageW(control("Check1(0)"), BM_CLICK, 0, 0);
+    SendMessageW(control(Control::Check1_0), BM_CLICK, 0, 0);
     EXPECT_EQ(estimate(), figure(u"0", u"00"));
-}
-
-TEST_F(MainWindow, TypedCharactersPassOnlyWhenTheyAreDigitsPeriodOrBackspace)
-{
-    struct Case {
-        std::u16string_view typed;
-        std::u16string_view result;
-    };
-    const Case cases[] = {
-        {u"5", u"5"}, {u"0123456789", u"0123"}, {u".", u"."},  {u",", u""},   {u"a", u""},
-        {u"-", u""},  {u"\r", u""},            {u" ", u""},  {u"4\b", u""}, {u"1,5", u"15"},
-    };
-    for (const Case& c : cases) {
-        setText("Text2(1)", u"");
-        testing::Type(control("Text2(1)"), c.typed);
-        EXPECT_EQ(text("Text2(1)"), c.result) << std::string(c.typed.begin(), c.typed.end());
-    }
-    // The weight takes three characters, the strength two.
-    setText("Text1", u"");
-    testing::Type(control("Text1"), u"12345");
-    EXPECT_EQ(text("Text1"), u"123");
-    setText("Text3", u"");
-    testing::Type(control("Text3"), u"123");
-    EXPECT_EQ(text("Text3"), u"12");
 }
 
 TEST_F(MainWindow, EnterInAFieldInsertsNothingAndComputesNothing)
 {
-    focus("Text4");
-    SendMessageW(control("Text4"), EM_SETSEL, 1, 1);
+    focus(Control::Text4);
+    SendMessageW(control(Control::Text4), EM_SETSEL, 1, 1);
     EXPECT_TRUE(testing::PressThroughDialogManager(window.Handle(), VK_RETURN));
-    testing::Type(control("Text4"), u"\r");
-    EXPECT_EQ(text("Text4"), u"0");
+    testing::Type(control(Control::Text4), u"\r");
+    EXPECT_EQ(text(Control::Text4), u"0");
     EXPECT_TRUE(recorder.messages.empty());
     // Esc does not end or change anything either.
     testing::PressThroughDialogManager(window.Handle(), VK_ESCAPE);
@@ -135,54 +111,34 @@ TEST_F(MainWindow, EnterInAFieldInsertsNothingAndComputesNothing)
     EXPECT_EQ(recorder.ended, 0);
 }
 
-TEST_F(MainWindow, PasteTakesOnlyDigitsAndPeriodsCutToTheFieldsLength)
-{
-    struct Case {
-        std::string_view field;
-        std::u16string_view clipboard;
-        std::u16string_view result;
-    };
-    const Case cases[] = {
-        {"Text2(0)", u"250", u"250"},     {"Text2(0)", u"1,5", u""},      {"Text2(0)", u"-3", u""},
-        {"Text2(0)", u"12 ", u""},        {"Text2(0)", u"123456", u"1234"}, {"Text1", u"98765", u"987"},
-        {"Text4", u"0.5", u"0.5"},
-    };
-    for (const Case& c : cases) {
-        setText(c.field, u"");
-        testing::SetClipboardText(c.clipboard);
-        SendMessageW(control(c.field), WM_PASTE, 0, 0);
-        EXPECT_EQ(text(c.field), c.result) << c.field << " <- " << std::string(c.clipboard.begin(), c.clipboard.end());
-    }
-}
-
 TEST_F(MainWindow, CopyCutAndPasteKeysStillWorkInTheFields)
 {
-    focus("Text1");
-    testing::Type(control("Text1"), u"\x03"); // Ctrl+C with "75" selected on entry
+    focus(Control::Text1);
+    testing::Type(control(Control::Text1), u"\x03"); // Ctrl+C with "75" selected on entry
     EXPECT_EQ(testing::ClipboardContents(), u"75");
 
-    focus("Text2(3)");
-    testing::Type(control("Text2(3)"), u"\x16"); // Ctrl+V over the selected "0"
-    EXPECT_EQ(text("Text2(3)"), u"75");
+    focus(Control::Text2_3);
+    testing::Type(control(Control::Text2_3), u"\x16"); // Ctrl+V over the selected "0"
+    EXPECT_EQ(text(Control::Text2_3), u"75");
 
     testing::SetClipboardText(u"x");
-    SendMessageW(control("Text2(3)"), EM_SETSEL, 0, -1);
-    testing::Type(control("Text2(3)"), u"\x16"); // refused: a letter
-    EXPECT_EQ(text("Text2(3)"), u"75");
+    SendMessageW(control(Control::Text2_3), EM_SETSEL, 0, -1);
+    testing::Type(control(Control::Text2_3), u"\x16"); // refused: a letter
+    EXPECT_EQ(text(Control::Text2_3), u"75");
 
-    testing::Type(control("Text2(3)"), u"\x18"); // Ctrl+X
-    EXPECT_EQ(text("Text2(3)"), u"");
+    testing::Type(control(Control::Text2_3), u"\x18"); // Ctrl+X
+    EXPECT_EQ(text(Control::Text2_3), u"");
     EXPECT_EQ(testing::ClipboardContents(), u"75");
 }
 
 TEST_F(MainWindow, EnteringAFieldSelectsItsTextByKeyboardAndByMouse)
 {
-    focus("Text1");
-    EXPECT_EQ(testing::Selection(control("Text1")), std::make_pair(0, 2));
+    focus(Control::Text1);
+    EXPECT_EQ(testing::Selection(control(Control::Text1)), std::make_pair(0, 2));
 
     // A click places the caret; the field selects everything again once the click is done.
-    setText("Text2(2)", u"1234");
-    const HWND field = control("Text2(2)");
+    setText(Control::Text2_2, u"1234");
+    const HWND field = control(Control::Text2_2);
     RECT box{};
     GetClientRect(field, &box);
     const LPARAM point = MAKELPARAM(box.right - 3, box.bottom / 2);
@@ -194,38 +150,24 @@ TEST_F(MainWindow, EnteringAFieldSelectsItsTextByKeyboardAndByMouse)
 
     // Windows' own edit control takes the focus first and places the caret after: the text is
     // selected again all the same.
-    setText("Text2(3)", u"567");
-    SetFocus(control("Text2(3)"));
-    SendMessageW(control("Text2(3)"), EM_SETSEL, 2, 2);
+    setText(Control::Text2_3, u"567");
+    SetFocus(control(Control::Text2_3));
+    SendMessageW(control(Control::Text2_3), EM_SETSEL, 2, 2);
     Pump();
-    EXPECT_EQ(testing::Selection(control("Text2(3)")), std::make_pair(0, 3));
+    EXPECT_EQ(testing::Selection(control(Control::Text2_3)), std::make_pair(0, 3));
 }
 
-TEST_F(MainWindow, LeavingAnEmptiedFieldRefillsItButLeavingTheWindowDoesNot)
+// Leaving a field within the window is in the entry-case table; here the focus goes to another
+// window, which is no move within this one: the field stays empty, as the estimate then reads it.
+TEST_F(MainWindow, LeavingForAnotherWindowLeavesAnEmptiedFieldEmpty)
 {
-    focus("Text1");
-    setText("Text1", u"");
-    focus("Text2(0)");
-    EXPECT_EQ(text("Text1"), u"1");
-
-    setText("Text2(0)", u"");
-    focus("Check1(2)");
-    EXPECT_EQ(text("Text2(0)"), u"0");
-
-    // Blanks or a lone period are left as they are.
-    focus("Text3");
-    setText("Text3", u".");
-    focus("Text4");
-    EXPECT_EQ(text("Text3"), u".");
-
-    // Focus going to another window is no move within this one: the field stays empty, as the
-    // estimate then reads it.
-    setText("Text4", u"");
+    focus(Control::Text4);
+    setText(Control::Text4, u"");
     const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
                                        nullptr, nullptr);
     SetFocus(other);
     Pump();
-    EXPECT_EQ(text("Text4"), u"");
+    EXPECT_EQ(text(Control::Text4), u"");
     DestroyWindow(other);
 }
 
@@ -245,12 +187,12 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirOrderAndArrowsChooseTheGender)
     EXPECT_EQ(focused(), "Text4");
     testing::PressThroughDialogManager(window.Handle(), VK_TAB, true);
     EXPECT_EQ(focused(), "Text3");
-    EXPECT_EQ(testing::Selection(control("Text3")), std::make_pair(0, 1)); // entered by Tab: selected
+    EXPECT_EQ(testing::Selection(control(Control::Text3)), std::make_pair(0, 1)); // entered by Tab: selected
 
-    focus("Option1(0)");
+    focus(Control::Option1_0);
     testing::PressThroughDialogManager(window.Handle(), VK_DOWN);
     EXPECT_EQ(focused(), "Option1(1)");
-    EXPECT_EQ(SendMessageW(control("Option1(1)"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(control(Control::Option1_1), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(window.Logic().Geschlecht(), FemaleFactor);
     testing::PressThroughDialogManager(window.Handle(), VK_DOWN); // the group wraps round
     EXPECT_EQ(focused(), "Option1(0)");
@@ -271,11 +213,11 @@ TEST_F(MainWindow, MenuBarHoldsBerechnenAsACommandAndTheOtherEntriesDoTheirPart)
     EXPECT_TRUE(IsWindow(window.Handle()));
 
     // Menu commands do not move the focus: an emptied field is read as it is.
-    focus("Text1");
-    setText("Text1", u"");
+    focus(Control::Text1);
+    setText(Control::Text1, u"");
     EXPECT_EQ(estimate(), figure(u"0", u"00"));
     EXPECT_EQ(focused(), "Text1");
-    EXPECT_EQ(text("Text1"), u"");
+    EXPECT_EQ(text(Control::Text1), u"");
 
     const HWND handle = window.Handle();
     choose(u"&Ende");
@@ -297,27 +239,28 @@ TEST_F(MainWindow, FieldsAreNamedForScreenReadersAndCarryTheirTooltips)
 {
     // Screen readers name a field by the static text just before it in Z order.
     struct Case {
-        std::string_view field;
+        Control field;
         std::u16string_view name;
     };
     const Case names[] = {
-        {"Text1", u"Gewicht in Kg"}, {"Text2(0)", u"Bier, Menge in ml"}, {"Text2(4)", u"Schnaps, Menge in ml"},
-        {"Text3", u"Volumenprozent"}, {"Text4", u"Getränkemenge in ml"},
+        {Control::Text1, u"Gewicht in Kg"}, {Control::Text2_0, u"Bier, Menge in ml"},
+        {Control::Text2_4, u"Schnaps, Menge in ml"}, {Control::Text3, u"Volumenprozent"},
+        {Control::Text4, u"Getränkemenge in ml"},
     };
     for (const Case& c : names) {
         const HWND label = GetWindow(control(c.field), GW_HWNDPREV);
         wchar_t kind[32]{};
         GetClassNameW(label, kind, 32);
-        EXPECT_EQ(std::wstring(kind), L"Static") << c.field;
-        EXPECT_EQ(TextOf(label), c.name) << c.field;
+        EXPECT_EQ(std::wstring(kind), L"Static") << form1::RowOf(c.field).name;
+        EXPECT_EQ(WindowText(label), c.name) << form1::RowOf(c.field).name;
     }
 
     struct Tip {
-        std::string_view control;
+        Control control;
         std::u16string_view text;
     };
-    const Tip tips[] = {{"Check1(0)", u"5,3 Prozent"}, {"Check1(4)", u"32 Prozent"}, {"Text2(2)", u"1 Liter = 1000"},
-                        {"Text4", u"1 Liter = 1000"}};
+    const Tip tips[] = {{Control::Check1_0, u"5,3 Prozent"}, {Control::Check1_4, u"32 Prozent"},
+                        {Control::Text2_2, u"1 Liter = 1000"}, {Control::Text4, u"1 Liter = 1000"}};
     for (const Tip& tip : tips) {
         wchar_t shown[80]{};
         TTTOOLINFOW tool{};
@@ -326,27 +269,59 @@ TEST_F(MainWindow, FieldsAreNamedForScreenReadersAndCarryTheirTooltips)
         tool.uId = reinterpret_cast<UINT_PTR>(control(tip.control));
         tool.lpszText = shown;
         SendMessageW(window.Controls().Tooltips(), TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
-        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(shown)), tip.text) << tip.control;
+        EXPECT_EQ(FromWide(shown), tip.text) << form1::RowOf(tip.control).name;
     }
     TTTOOLINFOW none{};
     none.cbSize = TTTOOLINFOW_V2_SIZE;
     none.hwnd = window.Handle();
-    none.uId = reinterpret_cast<UINT_PTR>(control("Text1"));
+    none.uId = reinterpret_cast<UINT_PTR>(control(Control::Text1));
     EXPECT_FALSE(SendMessageW(window.Controls().Tooltips(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&none)));
 }
 
-TEST(ControlTable, ANameTheDescriptionLacksStopsWithThatName)
+// Windows may refuse a control when it runs out of resources. Then the window goes too, before
+// its object does: no window is left whose procedure would call into an object that is gone.
+TEST(MakingFails, NoWindowOutlivesAMainWindowWhoseControlCannotBeMade)
 {
-    const HWND top = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-    const RenderedWindow controls(top, form1::Window, 100);
-    EXPECT_NE(controls.Get("Text2(4)"), nullptr);
-    try {
-        static_cast<void>(controls.Get("Text2(5)"));
-        ADD_FAILURE() << "no error for a missing control";
-    } catch (const std::logic_error& error) {
-        EXPECT_NE(std::string(error.what()).find("Text2(5)"), std::string::npos) << error.what();
+    int children = 0;
+    {
+        const testing::FailingChildCreation counting(0);
+        testing::Recorder recorder;
+        const Form1Window window(recorder.Services());
+        children = counting.Asked();
     }
-    DestroyWindow(top);
+    ASSERT_GT(children, static_cast<int>(form1::Window.controls.size()));
+    for (const int failing : {1, children / 2, children}) {
+        testing::Recorder recorder;
+        const testing::FailingChildCreation failure(failing);
+        EXPECT_THROW(const Form1Window window(recorder.Services()), std::runtime_error) << "child " << failing;
+        EXPECT_EQ(FindWindowW(L"Form1", nullptr), nullptr) << "child " << failing;
+        for (const HWND made : failure.Made())
+            EXPECT_FALSE(IsWindow(made)) << "child " << failing;
+        Pump();
+    }
+}
+
+// Windows' own programs end a text block with a zero character; another program's block need not
+// have one, and nothing past its end may be read. Wine writes a zero into the last character of
+// every text block given to its clipboard, so such a block is made here and read as the
+// clipboard's block is.
+TEST(Clipboard, ATextBlockWithoutAClosingZeroIsReadToItsEndAndNoFurther)
+{
+    for (const std::u16string_view text : {u"250", u"1", u"12345678", u"0.5 Liter"}) {
+        const HGLOBAL block = testing::UnterminatedTextBlock(text);
+        EXPECT_EQ(BlockText(block), text);
+        GlobalFree(block);
+    }
+    // With its zero, the text ends there.
+    const HGLOBAL block = testing::UnterminatedTextBlock(std::u16string_view(u"75\0 9", 5));
+    EXPECT_EQ(BlockText(block), u"75");
+    GlobalFree(block);
+}
+
+TEST(Clipboard, TextPutOnTheClipboardIsReadBack)
+{
+    testing::SetClipboardText(u"0.5");
+    EXPECT_EQ(ClipboardText(nullptr), u"0.5");
 }
 
 } // namespace

@@ -1,21 +1,22 @@
-// After the launcher's header: <windows.h> defines one of its names as a macro.
 #include "core/sysinfo/sys_info.hpp"
-
-#include "win32/windows/frm_about_dialog.hpp"
-#include "win32/windows/form1_window.hpp"
+#include "core/ui/frm_about_design.hpp"
 #include "tests/win32/window_test_support.hpp"
+#include "win32/text.hpp"
+#include "win32/windows/form1_window.hpp"
+#include "win32/windows/frm_about_dialog.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace velmuran::win32 {
 namespace {
 
+using frm_about::Control;
 using testing::Pump;
-using testing::TextOf;
 
 std::vector<std::u16string> childTexts(HWND window)
 {
@@ -23,7 +24,7 @@ std::vector<std::u16string> childTexts(HWND window)
     EnumChildWindows(
         window,
         [](HWND child, LPARAM list) {
-            reinterpret_cast<std::vector<std::u16string>*>(list)->push_back(TextOf(child));
+            reinterpret_cast<std::vector<std::u16string>*>(list)->push_back(WindowText(child));
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&texts));
@@ -41,12 +42,12 @@ TEST(InfoDialog, ShowsItsCaptionTitleVersionAndButtons)
     FrmAboutDialog dialog(nullptr, recorder.Services());
     dialog.Show();
     Pump();
-    EXPECT_EQ(TextOf(dialog.Handle()), u"Velmuran-Info");
-    EXPECT_EQ(TextOf(dialog.Control("lblVersion")), u"Version 1.0.4");
-    EXPECT_EQ(TextOf(dialog.Control("lblTitle")), u"Velmuran");
-    EXPECT_EQ(TextOf(dialog.Control("cmdSysInfo")), u"&System-Info...");
-    EXPECT_EQ(GetFocus(), dialog.Control("cmdOK"));
-    EXPECT_TRUE(GetWindowLongPtrW(dialog.Control("cmdOK"), GWL_STYLE) & BS_DEFPUSHBUTTON);
+    EXPECT_EQ(WindowText(dialog.Handle()), u"Velmuran-Info");
+    EXPECT_EQ(WindowText(dialog.Control(Control::lblVersion)), u"Version 1.0.4");
+    EXPECT_EQ(WindowText(dialog.Control(Control::lblTitle)), u"Velmuran");
+    EXPECT_EQ(WindowText(dialog.Control(Control::cmdSysInfo)), u"&System-Info...");
+    EXPECT_EQ(GetFocus(), dialog.Control(Control::cmdOK));
+    EXPECT_TRUE(GetWindowLongPtrW(dialog.Control(Control::cmdOK), GWL_STYLE) & BS_DEFPUSHBUTTON);
 
     // A fixed frame with only a close box.
     const auto style = GetWindowLongPtrW(dialog.Handle(), GWL_STYLE);
@@ -59,7 +60,7 @@ TEST(InfoDialog, TheEtchedLineIsGreyAboveWhite)
 {
     testing::Recorder recorder;
     FrmAboutDialog dialog(nullptr, recorder.Services());
-    const auto colourOf = [&](std::string_view line) {
+    const auto colourOf = [&](Control line) {
         const HDC dc = GetDC(dialog.Handle());
         const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(dialog.Handle(), WM_CTLCOLORSTATIC,
                                                                  reinterpret_cast<WPARAM>(dc),
@@ -69,12 +70,12 @@ TEST(InfoDialog, TheEtchedLineIsGreyAboveWhite)
         GetObjectW(brush, sizeof fill, &fill);
         return fill.lbColor;
     };
-    EXPECT_EQ(colourOf("Line1(1)"), RGB(128, 128, 128));
-    EXPECT_EQ(colourOf("Line1(0)"), RGB(255, 255, 255));
+    EXPECT_EQ(colourOf(Control::Line1_1), RGB(128, 128, 128));
+    EXPECT_EQ(colourOf(Control::Line1_0), RGB(255, 255, 255));
     RECT grey{};
     RECT white{};
-    GetWindowRect(dialog.Control("Line1(1)"), &grey);
-    GetWindowRect(dialog.Control("Line1(0)"), &white);
+    GetWindowRect(dialog.Control(Control::Line1_1), &grey);
+    GetWindowRect(dialog.Control(Control::Line1_0), &white);
     EXPECT_EQ(grey.bottom - grey.top, 1);
     EXPECT_EQ(white.bottom - white.top, 2);
     EXPECT_EQ(white.top, grey.bottom);
@@ -93,12 +94,65 @@ TEST(InfoDialog, SystemInfoWithoutTheRegistryEntriesShowsTheOneMessageOverTheOpe
     testing::Recorder recorder;
     FrmAboutDialog dialog(nullptr, recorder.Services());
     dialog.Show();
-    SendMessageW(dialog.Control("cmdSysInfo"), BM_CLICK, 0, 0);
+    SendMessageW(dialog.Control(Control::cmdSysInfo), BM_CLICK, 0, 0);
     Pump();
     ASSERT_EQ(recorder.messages.size(), 1U);
     EXPECT_EQ(recorder.messages.front(), SysInfoUnavailable);
     EXPECT_EQ(recorder.messageOwners.front(), dialog.Handle());
     EXPECT_TRUE(dialog.IsOpen());
+}
+
+// Windows may refuse a control when it runs out of resources. Then the dialog's window goes too,
+// before its object does: no window is left whose procedure would call into an object that is
+// gone.
+TEST(InfoDialog, NoWindowOutlivesADialogWhoseControlCannotBeMade)
+{
+    int children = 0;
+    {
+        const testing::FailingChildCreation counting(0);
+        testing::Recorder recorder;
+        const FrmAboutDialog dialog(nullptr, recorder.Services());
+        children = counting.Asked();
+    }
+    ASSERT_GE(children, static_cast<int>(frm_about::Window.controls.size()));
+    for (const int failing : {1, children / 2, children}) {
+        testing::Recorder recorder;
+        const testing::FailingChildCreation failure(failing);
+        EXPECT_THROW(const FrmAboutDialog dialog(nullptr, recorder.Services()), std::runtime_error) << "child " << failing;
+        EXPECT_EQ(FindWindowW(L"frmAbout", nullptr), nullptr) << "child " << failing;
+        for (const HWND made : failure.Made())
+            EXPECT_FALSE(IsWindow(made)) << "child " << failing;
+        Pump();
+    }
+}
+
+TEST(InfoDialog, ADialogThatCannotBeMadeLeavesTheMainWindowAsItWas)
+{
+    testing::Recorder recorder;
+    Form1Window window(recorder.Services());
+    window.Show(SW_SHOWNORMAL);
+    Pump();
+    {
+        const testing::FailingChildCreation failure(1);
+        const UINT id = testing::MenuCommand(GetMenu(window.Handle()), u"Info");
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        EXPECT_EQ(failure.Asked(), 1);
+    }
+    Pump();
+    EXPECT_EQ(FindWindowW(L"frmAbout", nullptr), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(window.Handle()));
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(recorder.ended, 0);
+}
+
+// A failed start shows nothing of its own: the one message is the launcher policy's.
+TEST(InfoDialog, AProgramThatDoesNotStartIsReportedWithoutAMessage)
+{
+    testing::Recorder recorder;
+    FrmAboutDialog dialog(nullptr, recorder.Services());
+    EXPECT_FALSE(dialog.LaunchProgram(u""));
+    EXPECT_FALSE(dialog.LaunchProgram(u"C:\\velmuran-missing\\missing.exe"));
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 // Acts on the modal dialog from inside its own message loop, through a thread timer.
@@ -132,7 +186,7 @@ protected:
         const HWND dialog = FindWindowW(L"frmAbout", nullptr);
         if (!dialog || !current->closer || !IsWindowVisible(dialog))
             return;
-        current->seen = {true, TextOf(dialog), childTexts(dialog), IsWindowEnabled(current->window.Handle()) != FALSE};
+        current->seen = {true, WindowText(dialog), childTexts(dialog), IsWindowEnabled(current->window.Handle()) != FALSE};
         const auto close = std::move(current->closer);
         current->closer = nullptr;
         close(dialog);

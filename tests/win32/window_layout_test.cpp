@@ -1,17 +1,35 @@
 #include "core/ui/form1_design.hpp"
 #include "core/ui/frm_about_design.hpp"
-
-#include "win32/windows/frm_about_dialog.hpp"
-#include "win32/windows/form1_window.hpp"
 #include "tests/win32/window_test_support.hpp"
+#include "win32/text.hpp"
+#include "win32/windows/app_icon.hpp"
+#include "win32/windows/form1_window.hpp"
+#include "win32/windows/frm_about_dialog.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace velmuran::win32 {
 namespace {
+
+// A control with its row, to check it against the description.
+struct RenderedControl {
+    const ControlDesign* design;
+    HWND hwnd;
+};
+
+std::vector<RenderedControl> renderedControls(const RenderedWindow& controls)
+{
+    const auto& rows = controls.Design().controls;
+    std::vector<RenderedControl> all(rows.size());
+    std::transform(rows.begin(), rows.end(), all.begin(),
+                   [&controls](const ControlDesign& row) { return RenderedControl{&row, controls.Handle(row.id)}; });
+    return all;
+}
 
 RECT clientRectOf(HWND control, HWND top)
 {
@@ -30,7 +48,7 @@ bool inside(const RECT& inner, const RECT& outer)
 // leaves for text.
 ::testing::AssertionResult captionIsWhole(const RenderedControl& control, int dpi)
 {
-    const std::u16string caption = testing::TextOf(control.hwnd);
+    const std::u16string caption = WindowText(control.hwnd);
     if (caption.empty())
         return ::testing::AssertionSuccess();
     RECT box{};
@@ -63,7 +81,7 @@ bool inside(const RECT& inner, const RECT& outer)
     const HDC dc = GetDC(control.hwnd);
     const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control.hwnd, WM_GETFONT, 0, 0)));
     RECT drawn{0, 0, room, 0};
-    const std::wstring text(caption.begin(), caption.end());
+    const std::wstring text = Wide(caption);
     DrawTextW(dc, text.c_str(), -1, &drawn, DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, old);
     ReleaseDC(control.hwnd, dc);
@@ -84,9 +102,9 @@ bool inside(const RECT& inner, const RECT& outer)
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(control.hwnd, dc);
-    const std::u16string caption = testing::TextOf(control.hwnd);
+    const std::u16string caption = WindowText(control.hwnd);
     const auto [drawnLeft, drawnRight] = testing::InkColumns(control.hwnd, metrics.tmHeight);
-    const auto [wholeLeft, wholeRight] = testing::TextInkColumns(font, std::wstring(caption.begin(), caption.end()));
+    const auto [wholeLeft, wholeRight] = testing::TextInkColumns(font, Wide(caption));
     if (wholeRight > wholeLeft && drawnRight - drawnLeft >= wholeRight - wholeLeft)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << control.design->name << " draws its caption " << drawnRight - drawnLeft
@@ -109,11 +127,11 @@ void expectLaidOut(HWND top, const WindowDesign& design, const RenderedWindow& c
     GetClientRect(top, &client);
     EXPECT_EQ(client.right, TwipsToPixels(design.client.width, dpi)) << design.name << " at " << dpi;
     EXPECT_EQ(client.bottom, TwipsToPixels(design.client.height, dpi)) << design.name << " at " << dpi;
-    for (const RenderedControl& control : controls.Controls()) {
+    for (const RenderedControl& control : renderedControls(controls)) {
         const RECT place = clientRectOf(control.hwnd, top);
         EXPECT_TRUE(inside(place, client)) << control.design->name << " at " << dpi;
-        if (!control.design->container.empty()) {
-            const RECT frame = clientRectOf(controls.Get(control.design->container), top);
+        if (control.design->container != NoControl) {
+            const RECT frame = clientRectOf(controls.Handle(control.design->container), top);
             EXPECT_TRUE(inside(place, frame)) << control.design->name << " at " << dpi;
         }
         EXPECT_TRUE(captionIsWhole(control, dpi)) << "at " << dpi;
@@ -141,8 +159,8 @@ TEST_P(Resolutions, MainWindowFitsItsControlsAndCaptions)
     EXPECT_EQ(window.Controls().Dpi(), GetParam());
     RECT check{};
     RECT amount{};
-    GetWindowRect(window.Control("Check1(3)"), &check);
-    GetWindowRect(window.Control("Text2(3)"), &amount);
+    GetWindowRect(window.Control(form1::Control::Check1_3), &check);
+    GetWindowRect(window.Control(form1::Control::Text2_3), &amount);
     EXPECT_EQ(check.top, amount.top);
 }
 
@@ -153,8 +171,27 @@ TEST_P(Resolutions, InfoDialogFitsItsControlsAndCaptions)
     dialog.ApplyDpi(GetParam());
     expectLaidOut(dialog.Handle(), frm_about::Window, dialog.Controls(), GetParam());
     RECT icon{};
-    GetClientRect(dialog.Control("picIcon"), &icon);
+    GetClientRect(dialog.Control(frm_about::Control::picIcon), &icon);
     EXPECT_EQ(icon.right, GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(GetParam())));
+    EXPECT_NE(SendMessageW(dialog.Control(frm_about::Control::picIcon), STM_GETICON, 0, 0), 0) << "no icon shown";
+}
+
+// The test program has no icon of its own, so it gets the system's: the one shared icon (Windows
+// loads the system's icons only as such), the system's to keep, never destroyed by a window that
+// shows it.
+TEST(AppIcon, AProgramWithoutItsOwnGetsTheSystemsSharedIcon)
+{
+    for (const int size : {16, 32, 48}) {
+        AppIcon icon = LoadAppIcon(size);
+        ASSERT_NE(icon.get(), nullptr) << size << " px";
+        EXPECT_EQ(LoadAppIcon(size).get(), icon.get()) << size << " px: not the shared one";
+        const HICON shared = icon.get();
+        icon.reset();
+        ICONINFO info{};
+        EXPECT_TRUE(GetIconInfo(shared, &info)) << size << " px: gone with its holder";
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, Resolutions, ::testing::Values(96, 144, 192));
@@ -163,14 +200,14 @@ TEST(DpiChange, FollowsTheSuggestedRectangleAndLaysOutAnew)
 {
     testing::Recorder recorder;
     Form1Window window(recorder.Services());
-    const int before = fontHeight(window.Control("Text1"));
+    const int before = fontHeight(window.Control(form1::Control::Text1));
     RECT suggested{40, 30, 40 + 1300, 30 + 600};
     SendMessageW(window.Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
     RECT frame{};
     GetWindowRect(window.Handle(), &frame);
     EXPECT_EQ(frame.left, 40);
     EXPECT_EQ(frame.top, 30);
-    EXPECT_GT(fontHeight(window.Control("Text1")), before);
+    EXPECT_GT(fontHeight(window.Control(form1::Control::Text1)), before);
     expectLaidOut(window.Handle(), form1::Window, window.Controls(), 192);
 }
 

@@ -1,6 +1,6 @@
 #include "tests/win32/window_test_support.hpp"
 
-#include "win32/windows/text.hpp"
+#include "win32/text.hpp"
 
 #include <algorithm>
 
@@ -17,13 +17,6 @@ void Pump()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-std::u16string TextOf(HWND window)
-{
-    wchar_t text[512]{};
-    GetWindowTextW(window, text, 512);
-    return FromWide(text);
 }
 
 std::pair<int, int> Selection(HWND edit)
@@ -55,6 +48,20 @@ void SetClipboardText(std::u16string_view text)
     CloseClipboard();
 }
 
+HGLOBAL UnterminatedTextBlock(std::u16string_view text)
+{
+    constexpr std::size_t Larger = 256;
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Larger * sizeof(char16_t));
+    auto* characters = static_cast<char16_t*>(GlobalLock(block));
+    std::fill_n(characters, Larger, u'x');
+    GlobalUnlock(block);
+    // Cut down in place, which leaves the characters behind the new end as they were.
+    block = GlobalReAlloc(block, text.size() * sizeof(char16_t), 0);
+    std::memcpy(GlobalLock(block), text.data(), text.size() * sizeof(char16_t));
+    GlobalUnlock(block);
+    return block;
+}
+
 std::optional<std::u16string> ClipboardContents()
 {
     if (!OpenClipboard(nullptr))
@@ -66,6 +73,31 @@ std::optional<std::u16string> ClipboardContents()
     }
     CloseClipboard();
     return text;
+}
+
+FailingChildCreation::FailingChildCreation(int failing)
+    : hook_(SetWindowsHookExW(WH_CBT, Hook, nullptr, GetCurrentThreadId())), failing_(failing)
+{
+    current_ = this;
+}
+
+FailingChildCreation::~FailingChildCreation()
+{
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+}
+
+LRESULT CALLBACK FailingChildCreation::Hook(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND && current_) {
+        const auto* create = reinterpret_cast<const CBT_CREATEWNDW*>(lParam);
+        if (create->lpcs->style & WS_CHILD) {
+            if (++current_->asked_ == current_->failing_)
+                return 1; // refused: CreateWindowEx returns no window
+            current_->made_.push_back(reinterpret_cast<HWND>(wParam));
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 bool PressThroughDialogManager(HWND top, UINT key, bool shift)

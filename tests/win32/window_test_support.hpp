@@ -31,13 +31,40 @@ struct Recorder {
 // Runs whatever is waiting in the thread's queue, posted messages and timers included.
 void Pump();
 
-std::u16string TextOf(HWND window);
 // The selection of an edit control: first and one past the last selected character.
 std::pair<int, int> Selection(HWND edit);
 
 void Type(HWND control, std::u16string_view characters);
 void SetClipboardText(std::u16string_view text);
+// A moveable memory block of exactly the text's characters, without the closing zero that
+// Windows' own programs add but another program need not, and with more characters after its
+// end, as a larger block cut down leaves them. The caller frees it (GlobalFree).
+HGLOBAL UnterminatedTextBlock(std::u16string_view text);
 std::optional<std::u16string> ClipboardContents();
+
+// Makes Windows refuse the n-th child window (counted from 1) asked for in this thread while it
+// lives, as Windows refuses one when it runs out of resources; 0 refuses none. Through a CBT
+// hook, which Windows asks before it makes any window. Remembers the children it let be made.
+class FailingChildCreation {
+public:
+    explicit FailingChildCreation(int failing);
+    ~FailingChildCreation();
+    FailingChildCreation(const FailingChildCreation&) = delete;
+    FailingChildCreation& operator=(const FailingChildCreation&) = delete;
+
+    // How many child windows were asked for, the refused one included.
+    [[nodiscard]] int Asked() const { return asked_; }
+    [[nodiscard]] const std::vector<HWND>& Made() const { return made_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    static inline FailingChildCreation* current_ = nullptr;
+
+    HHOOK hook_;
+    int failing_;
+    int asked_ = 0;
+    std::vector<HWND> made_;
+};
 
 // A key pressed in a window, through the dialog manager of the window's top-level window, with
 // Shift held or not.

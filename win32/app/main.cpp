@@ -1,11 +1,8 @@
-#include "core/app_info.hpp"
-
 #include "win32/windows/form1_window.hpp"
 #include "win32/windows/host_services.hpp"
-#include "win32/windows/text.hpp"
 
 #include <exception>
-#include <memory>
+#include <optional>
 
 #include <windows.h>
 
@@ -17,12 +14,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
 
-    std::unique_ptr<Form1Window> window;
+    std::optional<Form1Window> window;
     try {
-        window = std::make_unique<Form1Window>(HostServices::System());
-    } catch (const std::exception& error) {
-        // A control the program looks for and does not find: stop here, saying which.
-        MessageBoxW(nullptr, WideAscii(error.what()).c_str(), Wide(velmuran::AppTitle).c_str(), MB_OK | MB_ICONERROR);
+        window.emplace(HostServices::System());
+    } catch (const std::exception&) {
+        // Windows could not make the window (out of its resources): there is nothing to show.
         return 1;
     }
     window->Show(showCommand);

@@ -1,14 +1,14 @@
 #include "win32/sysinfo/windows_registry.hpp"
 
+#include "win32/text.hpp"
+
 #include <cstdint>
 #include <stdexcept>
 
 #include <windows.h>
 
-namespace velmuran {
+namespace velmuran::win32 {
 namespace {
-
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows wide characters are UTF-16 code units");
 
 // Predefined roots are given as their 32-bit values (0x80000002); Windows sign-extends them in a
 // 64-bit handle. Opened keys are kept as the handle's own bits.
@@ -58,13 +58,13 @@ std::string WindowsRegistry::ToAnsi(std::u16string_view text) const
 {
     if (text.empty())
         return {};
-    const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+    const std::wstring wide = Wide(text);
     const int length = checkedLength(text.size());
-    const int size = WideCharToMultiByte(CP_ACP, 0, wide, length, nullptr, 0, nullptr, nullptr);
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (size <= 0)
         throw std::runtime_error("text not convertible to the ANSI code page");
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide, length, bytes.data(), size, nullptr, nullptr);
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), length, bytes.data(), size, nullptr, nullptr);
     return bytes;
 }
 
@@ -76,9 +76,9 @@ std::u16string WindowsRegistry::FromAnsi(std::string_view bytes) const
     const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
     if (size <= 0)
         throw std::runtime_error("bytes not convertible from the ANSI code page");
-    std::u16string text(static_cast<std::size_t>(size), u'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, reinterpret_cast<wchar_t*>(text.data()), size);
-    return text;
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, text.data(), size);
+    return FromWide(text);
 }
 
-} // namespace velmuran
+} // namespace velmuran::win32

@@ -2,10 +2,10 @@
 
 #include "core/sysinfo/registry.hpp"
 
-namespace velmuran {
+namespace velmuran::win32 {
 
 // The real registry through its ANSI functions, with the system's ANSI code page.
-class WindowsRegistry : public Registry {
+class WindowsRegistry final : public Registry {
 public:
     RegistryStatus OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t options,
                            std::uint32_t access, KeyHandle& key) override;
@@ -18,4 +18,4 @@ public:
     [[nodiscard]] std::u16string FromAnsi(std::string_view bytes) const override;
 };
 
-} // namespace velmuran
+} // namespace velmuran::win32

@@ -4,13 +4,14 @@
 
 namespace velmuran::win32 {
 
-UniqueIcon LoadAppIcon(int size)
+AppIcon LoadAppIcon(int size)
 {
     // Windows picks the picture nearest the size from the icon file and scales only that one.
-    HANDLE icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VELMURAN_IDI_APP), IMAGE_ICON, size, size, 0);
-    if (!icon)
-        icon = LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, size, size, 0);
-    return UniqueIcon(static_cast<HICON>(icon));
+    if (HANDLE own = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(VELMURAN_IDI_APP), IMAGE_ICON, size, size, 0))
+        return AppIcon(static_cast<HICON>(own), IconRelease{true});
+    // The system's icons load only as shared ones.
+    HANDLE shared = LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, size, size, LR_SHARED);
+    return AppIcon(static_cast<HICON>(shared), IconRelease{false});
 }
 
 } // namespace velmuran::win32

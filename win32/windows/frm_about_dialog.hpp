@@ -1,61 +1,56 @@
 #pragma once
 
+#include "core/sysinfo/registry_locator.hpp"
 #include "core/ui/frm_about.hpp"
-
+#include "win32/sysinfo/windows_file_finder.hpp"
+#include "win32/sysinfo/windows_registry.hpp"
+#include "win32/windows/designed_window.hpp"
 #include "win32/windows/host_services.hpp"
-#include "win32/windows/renderer.hpp"
-#include "win32/windows/window_frame.hpp"
 
-#include <memory>
+#include <string>
 #include <string_view>
 
 #include <windows.h>
 
 namespace velmuran::win32 {
 
-// The info dialog "frmAbout": draws the description over its owner and forwards its buttons to
-// the dialog's logic.
-class FrmAboutDialog final : public FrmAboutView {
+// The info dialog "frmAbout": draws the description over its owner, forwards its buttons to the
+// dialog's logic, and starts programs and shows messages for it. The system information program
+// is where the machine-wide registry names it.
+class FrmAboutDialog final : public DesignedWindow, public FrmAboutView {
 public:
     // Shows the dialog over its owner and returns when it is closed; the owner takes no input
     // meanwhile.
     static void ShowModal(HWND owner, const HostServices& services);
 
-    // Throws std::logic_error naming a control the dialog refers to that its description lacks.
-    static void RequireNames();
-
-    // Made hidden and loaded, at the owner's resolution.
+    // Made hidden and loaded, at the owner's resolution. Throws when Windows cannot make the
+    // dialog or a control; no window is left then.
     FrmAboutDialog(HWND owner, HostServices services);
     ~FrmAboutDialog() override;
-    FrmAboutDialog(const FrmAboutDialog&) = delete;
-    FrmAboutDialog& operator=(const FrmAboutDialog&) = delete;
 
-    // Shown centred over the owner, the first button focused, then given its tooltips if any.
+    // Shown centred over the owner, the focus where the dialog starts, then given its tooltips
+    // if any.
     void Show();
-    void ApplyDpi(int dpi, const RECT* suggested = nullptr);
 
-    [[nodiscard]] bool IsOpen() const { return hwnd_ != nullptr; }
-    [[nodiscard]] HWND Handle() const { return hwnd_; }
-    [[nodiscard]] const RenderedWindow& Controls() const { return *controls_; }
-    [[nodiscard]] HWND Control(std::string_view name) const { return controls_->Get(name); }
+    [[nodiscard]] bool IsOpen() const { return Handle() != nullptr; }
+    [[nodiscard]] HWND Control(frm_about::Control control) const { return Controls().Get(control); }
 
     void SetCaption(std::u16string_view caption) override;
-    void SetText(std::string_view control, std::u16string_view text) override;
+    void SetText(frm_about::Control control, std::u16string_view text) override;
     void Close() override;
-    void StartSystemInformation() override;
+    [[nodiscard]] bool LaunchProgram(const std::u16string& path) override;
+    void ShowMessage(const std::u16string& prompt) override;
 
 private:
-    friend LRESULT CALLBACK OwnedWindowProc<FrmAboutDialog>(HWND, UINT, WPARAM, LPARAM);
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // The button that Enter (IDOK) or Esc (IDCANCEL) stands for, or the control of an id.
-    [[nodiscard]] const RenderedControl* CommandControl(int id) const;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     HWND owner_;
     HostServices services_;
-    HWND hwnd_ = nullptr;
     bool ownerDisabled_ = false;
-    std::unique_ptr<RenderedWindow> controls_;
-    FrmAbout about_{*this};
+    WindowsRegistry registry_;
+    WindowsFileFinder files_;
+    RegistryLocator locator_{registry_, files_};
+    FrmAbout about_{*this, locator_};
 };
 
 } // namespace velmuran::win32

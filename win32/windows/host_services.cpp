@@ -1,7 +1,7 @@
 #include "core/app_info.hpp"
 
 #include "win32/windows/host_services.hpp"
-#include "win32/windows/text.hpp"
+#include "win32/text.hpp"
 
 namespace velmuran::win32 {
 

@@ -1,36 +1,29 @@
 #include "win32/windows/menu.hpp"
 
-#include "win32/windows/text.hpp"
+#include "win32/text.hpp"
 
-#include <map>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace velmuran::win32 {
 
 RenderedMenu::RenderedMenu(std::span<const MenuDesign> menus, int firstId)
     : menus_(menus), firstId_(firstId), bar_(CreateMenu())
 {
-    std::map<std::string_view, HMENU> popups;
-    for (std::size_t i = 0; i < menus.size(); ++i) {
-        const MenuDesign& row = menus[i];
-        HMENU parent = bar_;
-        if (!row.parent.empty()) {
-            const auto found = popups.find(row.parent);
-            if (found == popups.end())
-                throw std::logic_error("menu entry " + std::string(row.name) + " has no menu " + std::string(row.parent));
-            parent = found->second;
-        }
+    // Every entry stands under a menu listed before it (checked when the table is compiled).
+    std::vector<HMENU> popups(menus.size(), nullptr);
+    for (const MenuDesign& row : menus) {
+        const HMENU parent = row.parent == NoMenu ? bar_ : popups[static_cast<std::size_t>(row.parent)];
         const std::wstring caption = Wide(row.caption);
         switch (row.kind) {
         case MenuKind::Menu: {
             const HMENU popup = CreatePopupMenu();
-            popups[row.name] = popup;
+            popups[static_cast<std::size_t>(row.id)] = popup;
             AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), caption.c_str());
             break;
         }
         case MenuKind::Command:
-            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(firstId + static_cast<int>(i)), caption.c_str());
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(firstId + row.id), caption.c_str());
             break;
         case MenuKind::Separator:
             AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
@@ -52,21 +45,12 @@ void RenderedMenu::AttachTo(HWND window)
     attached_ = true;
 }
 
-std::string_view RenderedMenu::NameOf(int id) const
+std::optional<MenuIndex> RenderedMenu::CommandAt(int id) const
 {
     const int index = id - firstId_;
     if (index < 0 || index >= static_cast<int>(menus_.size()) || menus_[static_cast<std::size_t>(index)].kind != MenuKind::Command)
-        return {};
-    return menus_[static_cast<std::size_t>(index)].name;
-}
-
-int RenderedMenu::IdOf(std::string_view name) const
-{
-    for (std::size_t i = 0; i < menus_.size(); ++i) {
-        if (menus_[i].name == name && menus_[i].kind == MenuKind::Command)
-            return firstId_ + static_cast<int>(i);
-    }
-    throw std::logic_error("the menu has no command " + std::string(name));
+        return std::nullopt;
+    return index;
 }
 
 } // namespace velmuran::win32

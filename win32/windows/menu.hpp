@@ -2,15 +2,15 @@
 
 #include "core/ui/window_design.hpp"
 
+#include <optional>
 #include <span>
-#include <string_view>
 
 #include <windows.h>
 
 namespace velmuran::win32 {
 
-// The menu bar of a window description. Commands get ids counting up from firstId in the
-// description's order; a command may stand on the bar itself.
+// The menu bar of a window description. A command's id is firstId plus its index; a command may
+// stand on the bar itself.
 class RenderedMenu {
 public:
     RenderedMenu(std::span<const MenuDesign> menus, int firstId);
@@ -21,10 +21,8 @@ public:
     // Gives the bar to a window, which destroys it with itself; also for a window made with it.
     void AttachTo(HWND window);
     [[nodiscard]] HMENU Bar() const { return bar_; }
-    // The name of the command with an id, or empty for none.
-    [[nodiscard]] std::string_view NameOf(int id) const;
-    // The id of a command; a name the description lacks throws std::logic_error naming it.
-    [[nodiscard]] int IdOf(std::string_view name) const;
+    // The command of an id, or nothing for an id that names none.
+    [[nodiscard]] std::optional<MenuIndex> CommandAt(int id) const;
 
 private:
     std::span<const MenuDesign> menus_;

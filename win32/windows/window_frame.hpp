@@ -4,32 +4,8 @@
 
 #include <windows.h>
 
-// What both windows do with their own frame: their class, their size and their place.
+// What a designed window does with its own frame: its class, its size and its place.
 namespace velmuran::win32 {
-
-// The window procedure of a class whose windows each belong to an object of type Owner, which
-// passes itself as CreateWindowEx's last argument: WM_NCCREATE keeps it with the window and sets
-// its hwnd_, every message from then on goes to its OnMessage, and WM_NCDESTROY lets go of it and
-// clears its hwnd_. Messages before WM_NCCREATE go to the dialog manager's default procedure.
-// Owner befriends it for the two private members.
-template <typename Owner>
-LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Owner*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->hwnd_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefDlgProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->hwnd_ = nullptr;
-        return DefDlgProcW(window, message, wParam, lParam);
-    }
-    return self->OnMessage(message, wParam, lParam);
-}
 
 // Registers, once, a window class whose windows leave everything they do not handle to the
 // dialog manager's default procedure (DefDlgProc), which gives them the focus keeping, default

@@ -42,6 +42,10 @@ press() {
     timeout 60 wine "$probe" start | tr -d '\r'
 }
 
+# Wine takes its ANSI code page from the Unix locale: this one gives 932 (Japanese), in which one
+# character may take two bytes. scripts/stages/windows.sh makes sure the locale exists.
+multi_byte_locale=ja_JP.UTF-8
+
 get() { # key value
     timeout 60 wine "$probe" get "$1" "$2" | tr -d '\r'
 }
@@ -81,6 +85,17 @@ place "Prüfung/MSINFO32.EXE"
 set_value "$folder_key" MSINFO REG_SZ "$win_work\\Prüfung"
 expect_output folder-entry "$(press)" ""
 expect_started folder-entry "Prüfung/MSINFO32.EXE"
+
+echo "case: a multi-byte ANSI code page, only the folder entry, its name in letters of that page"
+clear_keys
+place "テスト Проба/MSINFO32.EXE"
+set_value "$folder_key" MSINFO REG_SZ "$win_work\\テスト Проба"
+expect_output multi-byte-code-page "$(LC_ALL=$multi_byte_locale timeout 60 wine "$probe" codepage | tr -d '\r')" \
+    "code page: 932"
+expect_output multi-byte-read "$(LC_ALL=$multi_byte_locale get 'SOFTWARE\Microsoft\Shared Tools Location' MSINFO)" \
+    "read: $win_work\\テスト Проба"
+expect_output multi-byte "$(LC_ALL=$multi_byte_locale press)" ""
+expect_started multi-byte "テスト Проба/MSINFO32.EXE"
 
 echo "case: the folder entry without the program in it"
 clear_keys

@@ -1,9 +1,14 @@
 // Runs the launcher against the real registry for the end-to-end tests, which set up the keys.
 //   sysinfo_probe start                 press the button; a message is printed, not shown
 //   sysinfo_probe get <key> <value>     read one machine-wide value and print the outcome
+//   sysinfo_probe codepage              print the ANSI code page the registry functions speak
+#include "core/sysinfo/registry_locator.hpp"
 #include "core/sysinfo/sys_info.hpp"
+#include "win32/sysinfo/program_start.hpp"
+#include "win32/sysinfo/windows_file_finder.hpp"
 #include "win32/sysinfo/windows_registry.hpp"
-#include "win32/sysinfo/windows_sys_info_host.hpp"
+
+#include <windows.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -12,11 +17,14 @@
 
 namespace {
 
+// A zero character comes out as "\0": the shell that reads the output drops zero bytes.
 std::string utf8(const std::u16string& text)
 {
     std::string bytes;
     for (const char16_t c : text) {
-        if (c < 0x80) {
+        if (c == 0) {
+            bytes += "\\0";
+        } else if (c < 0x80) {
             bytes += static_cast<char>(c);
         } else if (c < 0x800) {
             bytes += static_cast<char>(0xC0 | (c >> 6));
@@ -41,21 +49,30 @@ void print(const std::string& line)
     std::fputc('\n', stdout);
 }
 
+// Starts programs as the info dialog does; prints its message instead of showing it.
+class PrintingHost final : public velmuran::SysInfoHost {
+public:
+    bool LaunchProgram(const std::u16string& path) override { return velmuran::win32::StartProgram(path); }
+    void ShowMessage(const std::u16string& prompt) override { print("message: " + utf8(prompt)); }
+};
+
 int start()
 {
-    // The registry and host the button gets.
-    velmuran::WindowsRegistry registry;
-    velmuran::WindowsSysInfoHost host([](const std::u16string& prompt) { print("message: " + utf8(prompt)); });
-    velmuran::StartSysInfo(registry, host);
+    // The locator the button gets.
+    velmuran::win32::WindowsRegistry registry;
+    velmuran::win32::WindowsFileFinder files;
+    velmuran::RegistryLocator locator(registry, files);
+    PrintingHost host;
+    velmuran::StartSysInfo(locator, host);
     return 0;
 }
 
 int get(std::string_view key, std::string_view value)
 {
-    velmuran::WindowsRegistry registry;
+    velmuran::win32::WindowsRegistry registry;
     std::u16string text; // empty, as the button passes it
     try {
-        const bool read = velmuran::GetKeyValue(registry, velmuran::HKEY_LOCAL_MACHINE, fromAscii(key), fromAscii(value), text);
+        const bool read = velmuran::GetKeyValue(registry, velmuran::LocalMachineKey, fromAscii(key), fromAscii(value), text);
         print(std::string(read ? "read: " : "not read: ") + utf8(text));
     } catch (const std::out_of_range&) {
         print("abandoned");
@@ -72,6 +89,10 @@ int main(int argc, char** argv)
         return start();
     if (command == "get" && argc == 4)
         return get(argv[2], argv[3]);
-    std::fputs("usage: sysinfo_probe start | get <key> <value>\n", stderr);
+    if (command == "codepage" && argc == 2) {
+        print("code page: " + std::to_string(GetACP()));
+        return 0;
+    }
+    std::fputs("usage: sysinfo_probe start | get <key> <value> | codepage\n", stderr);
     return 2;
 }

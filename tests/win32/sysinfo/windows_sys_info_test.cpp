@@ -1,19 +1,18 @@
-#include "core/sysinfo/sys_info.hpp"
-
+#include "core/sysinfo/registry_locator.hpp"
 #include "tests/support/recording_registry.hpp"
+#include "win32/sysinfo/program_start.hpp"
+#include "win32/sysinfo/windows_file_finder.hpp"
 #include "win32/sysinfo/windows_registry.hpp"
-#include "win32/sysinfo/windows_sys_info_host.hpp"
+#include "win32/text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
-// After sys_info.hpp, which has a constant of the name <windows.h> defines as a macro.
 #include <windows.h>
 
-namespace velmuran {
+namespace velmuran::win32 {
 namespace {
 
 constexpr KeyHandle CurrentUser = 0x80000001; // HKEY_CURRENT_USER as a 32-bit root
@@ -24,8 +23,8 @@ class WindowsRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        keyPath = u"Software\\Velmuran tests\\" + fromWide(std::to_wstring(GetCurrentProcessId()));
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, toWide(keyPath).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+        keyPath = u"Software\\Velmuran tests\\" + FromWide(std::to_wstring(GetCurrentProcessId()));
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
                                   nullptr, &key, nullptr),
                   ERROR_SUCCESS);
     }
@@ -37,9 +36,6 @@ protected:
         EXPECT_TRUE(registry.openHandles.empty()) << "a key was left open";
         EXPECT_TRUE(registry.strayCloses.empty()) << "a handle was closed that was never opened";
     }
-
-    static std::wstring toWide(const std::u16string& text) { return {text.begin(), text.end()}; }
-    static std::u16string fromWide(const std::wstring& text) { return {text.begin(), text.end()}; }
 
     void setText(const wchar_t* name, const std::wstring& text) // stored with its terminator
     {
@@ -139,8 +135,8 @@ TEST_F(WindowsRegistryTest, MissingValuesAndKeysFail)
     EXPECT_EQ(value, u"");
 }
 
-// The host's file lookup and program start over the real functions.
-class WindowsSysInfoHostTest : public ::testing::Test {
+// The file lookup and the program start over the real functions.
+class FilesAndPrograms : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -162,34 +158,30 @@ protected:
         RemoveDirectoryW(folder.c_str());
     }
 
-    std::u16string in(const wchar_t* name) const
-    {
-        const std::wstring path = folder + L"\\" + name;
-        return {path.begin(), path.end()};
-    }
+    std::u16string in(const wchar_t* name) const { return FromWide(folder + L"\\" + name); }
 
     std::wstring folder;
-    std::vector<std::u16string> messages;
-    WindowsSysInfoHost host{[this](const std::u16string& prompt) { messages.push_back(prompt); }};
+    WindowsFileFinder files;
 };
 
-TEST_F(WindowsSysInfoHostTest, FindFileNamesFilesNotFolders)
+TEST_F(FilesAndPrograms, FindFileNamesFilesNotFolders)
 {
-    EXPECT_EQ(host.FindFile(in(L"tool.exe")), u"tool.exe");
-    EXPECT_EQ(host.FindFile(in(L"TOOL.EXE")), u"tool.exe"); // names compare without case here
-    EXPECT_EQ(host.FindFile(in(L"*.exe")), u"tool.exe");    // the folder also matches the pattern
-    EXPECT_EQ(host.FindFile(in(L"folder.exe")), u"");
-    EXPECT_EQ(host.FindFile(in(L"missing.exe")), u"");
-    EXPECT_EQ(host.FindFile(u""), u"");
+    EXPECT_EQ(files.FindFile(in(L"tool.exe")), u"tool.exe");
+    EXPECT_EQ(files.FindFile(in(L"TOOL.EXE")), u"tool.exe"); // names compare without case here
+    EXPECT_EQ(files.FindFile(in(L"*.exe")), u"tool.exe");    // the folder also matches the pattern
+    EXPECT_EQ(files.FindFile(in(L"folder.exe")), u"");
+    EXPECT_EQ(files.FindFile(in(L"missing.exe")), u"");
+    EXPECT_EQ(files.FindFile(u""), u"");
 }
 
-TEST_F(WindowsSysInfoHostTest, LaunchProgramReportsAFailedStart)
+// That a failed start shows no message of its own is the info dialog's test: the message is the
+// launcher policy's, shown once.
+TEST_F(FilesAndPrograms, StartProgramReportsAFailedStart)
 {
-    EXPECT_FALSE(host.LaunchProgram(u""));
-    EXPECT_FALSE(host.LaunchProgram(in(L"missing.exe")));
-    EXPECT_FALSE(host.LaunchProgram(in(L"tool.exe"))); // an empty file is no program
-    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(StartProgram(u""));
+    EXPECT_FALSE(StartProgram(in(L"missing.exe")));
+    EXPECT_FALSE(StartProgram(in(L"tool.exe"))); // an empty file is no program
 }
 
 } // namespace
-} // namespace velmuran
+} // namespace velmuran::win32

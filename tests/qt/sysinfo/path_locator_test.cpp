@@ -1,4 +1,6 @@
-#include "qt/sysinfo/sys_info_launcher.hpp"
+#include "qt/sysinfo/path_locator.hpp"
+
+#include "core/sysinfo/sys_info.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,30 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <optional>
+#include <string>
+
 namespace velmuran::qt {
 namespace {
 
 const QString Unavailable = QStringLiteral("System-Informationen sind augenblicklich nicht verfügbar.");
+
+// What the info dialog does for the policy: start the program through Qt, record the message.
+class LaunchingHost : public SysInfoHost {
+public:
+    bool LaunchProgram(const std::u16string& path) override { return qt::LaunchProgram(QString::fromStdU16String(path)); }
+    void ShowMessage(const std::u16string& prompt) override { messages << QString::fromStdU16String(prompt); }
+
+    QStringList messages;
+};
+
+// The program found, as text; empty when there is none.
+QString located()
+{
+    PathLocator locator;
+    const std::optional<std::u16string> path = locator.Locate();
+    return path ? QString::fromStdU16String(*path) : QString();
+}
 
 // A PATH of its own, made of empty folders in a temporary directory, restored afterwards.
 class OnOwnPath : public ::testing::Test {
@@ -70,14 +92,13 @@ protected:
         return true;
     }
 
-    void pressButton()
-    {
-        LaunchSystemInformation([this](const QString& prompt) { messages << prompt; });
-    }
+    // The button's action: the core's one policy over this locator, as the info dialog runs it.
+    void pressButton() { StartSysInfo(locator, host); }
 
     QTemporaryDir dir;
     QByteArray savedPath;
-    QStringList messages;
+    PathLocator locator;
+    LaunchingHost host;
 };
 
 TEST_F(OnOwnPath, FindsTheFirstProgramOfTheListThatCanRun)
@@ -86,13 +107,13 @@ TEST_F(OnOwnPath, FindsTheFirstProgramOfTheListThatCanRun)
     addProgram("first", "lshw-gtk");
     const QString kinfocenter = addProgram("second", "kinfocenter");
 
-    EXPECT_EQ(FindSysInfoProgram(), kinfocenter);
+    EXPECT_EQ(located(), kinfocenter);
 }
 
 TEST_F(OnOwnPath, FindsNothingWhenNoneIsInstalled)
 {
     addProgram("first", "msinfo32");
-    EXPECT_EQ(FindSysInfoProgram(), QString());
+    EXPECT_EQ(PathLocator().Locate(), std::nullopt);
 }
 
 // The list's order decides, not the order of PATH: with all five installed and the preferred
@@ -106,10 +127,10 @@ TEST_F(OnOwnPath, PreferenceFollowsTheListWhereverPathPutsThem)
     usePath({"folder1", "folder2", "folder3", "folder4", "folder5"});
 
     for (const QString& program : programs) {
-        EXPECT_EQ(FindSysInfoProgram(), program);
+        EXPECT_EQ(located(), program);
         ASSERT_TRUE(QFile::remove(program));
     }
-    EXPECT_EQ(FindSysInfoProgram(), QString());
+    EXPECT_EQ(located(), QString());
 }
 
 TEST_F(OnOwnPath, TheButtonStartsTheProgramFound)
@@ -117,7 +138,7 @@ TEST_F(OnOwnPath, TheButtonStartsTheProgramFound)
     const QString program = addProgram("second", "cpu-x");
     pressButton();
     EXPECT_TRUE(ran(program));
-    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(host.messages.isEmpty());
 }
 
 // Home folders under Polish or Russian user names, folders with blanks, deep trees: the path
@@ -134,11 +155,11 @@ TEST_F(OnOwnPath, TheButtonStartsTheProgramFromAnyFolderName)
         SCOPED_TRACE(name.toStdString());
         usePath({name});
         const QString program = addProgram(name, "hardinfo");
-        ASSERT_EQ(FindSysInfoProgram(), program);
-        messages.clear();
+        ASSERT_EQ(located(), program);
+        host.messages.clear();
         pressButton();
         EXPECT_TRUE(ran(program));
-        EXPECT_TRUE(messages.isEmpty());
+        EXPECT_TRUE(host.messages.isEmpty());
     }
     EXPECT_GT(folder(folders.back()).toUtf8().size(), 800);
 }
@@ -146,25 +167,25 @@ TEST_F(OnOwnPath, TheButtonStartsTheProgramFromAnyFolderName)
 TEST_F(OnOwnPath, TheButtonShowsTheMessageWhenNoProgramIsFound)
 {
     pressButton();
-    EXPECT_EQ(messages, QStringList{Unavailable});
+    EXPECT_EQ(host.messages, QStringList{Unavailable});
 }
 
 // Looked up at each press: a program installed after the first press is found by the second.
 TEST_F(OnOwnPath, EachPressLooksAgain)
 {
     pressButton();
-    EXPECT_EQ(messages, QStringList{Unavailable});
+    EXPECT_EQ(host.messages, QStringList{Unavailable});
     const QString program = addProgram("second", "kinfocenter");
     pressButton();
     EXPECT_TRUE(ran(program));
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(host.messages.size(), 1);
 }
 
 TEST_F(OnOwnPath, TheButtonShowsTheMessageWhenTheProgramCannotStart)
 {
     const QString program = addProgram("first", "hardinfo", "#!/nonexistent/interpreter\n");
     pressButton();
-    EXPECT_EQ(messages, QStringList{Unavailable});
+    EXPECT_EQ(host.messages, QStringList{Unavailable});
     EXPECT_FALSE(QFileInfo::exists(program + ".started"));
 }
 
