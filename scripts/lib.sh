@@ -38,15 +38,17 @@ ensure_locale() {
     "${sudo[@]}" localedef -i "$1" -f "$2" "$name"
 }
 
+# The header-only number libraries every build of the core needs, whatever it targets.
+NUMBER_PACKAGES=(libfast-float-dev libfmt-dev)
 # What building and running the program needs on Debian 12.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation2
-    libfast-float-dev libfmt-dev)
+    "${NUMBER_PACKAGES[@]}")
 # What the main test run needs on top of that.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth dbus-daemon)
 
 # The web page (the web preset): Emscripten, the number libraries, the icons' renderer and
 # quantiser, and Python for serving it. Its tests add Chromium and node's npm (scripts/stages/web.sh).
-WEB_PACKAGES=(cmake ninja-build emscripten libfast-float-dev libfmt-dev librsvg2-bin pngquant python3)
+WEB_PACKAGES=(cmake ninja-build emscripten "${NUMBER_PACKAGES[@]}" librsvg2-bin pngquant python3)
 WEB_TEST_PACKAGES=(chromium)
 
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
