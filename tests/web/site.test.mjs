@@ -175,27 +175,27 @@ describe('the service worker', () => {
         const page = await pageInLanguage(chromium.browser, 'de-DE');
         await page.goto(site.url);
         await serviceWorkerControls(page);
-        const before = await serviceWorkerOf(copy);
+        const old = await serviceWorkerOf(copy);
 
         // A new build: a changed page, and the worker written again as the build writes it.
         const index = path.join(copy, 'index.html');
         const changed = (await readFile(index, 'utf8')).replace(`<h1>${ProjectName}</h1>`, `<h1>${ProjectName} neu</h1>`);
         await writeFile(index, changed);
         execFileSync('cmake', [
-            `-DSITE_DIR=${copy}`, `-DFILES=${before.files.join(';')}`, `-DVERSION=${before.version.split('-')[0]}`,
+            `-DSITE_DIR=${copy}`, `-DFILES=${old.files.join(';')}`, `-DVERSION=${old.version.split('-')[0]}`,
             `-DTEMPLATE=${path.join(Root, 'web/site/sw.js.in')}`, '-P', path.join(Root, 'web/service_worker.cmake'),
         ]);
-        const after = await serviceWorkerOf(copy);
-        assert.notEqual(after.version, before.version);
-        assert.equal(after.version.split('-')[0], before.version.split('-')[0]);
+        const next = await serviceWorkerOf(copy);
+        assert.notEqual(next.version, old.version);
+        assert.equal(next.version.split('-')[0], old.version.split('-')[0]);
 
-        // The visit that finds the new worker still shows the old page; the new worker takes
-        // over and leaves only its own store.
+        // The next visit finds the new worker, which takes over and leaves only its own store;
+        // the visit after that gets the new page.
         await page.reload();
         await page.waitForFunction(async (version) => {
             const names = await caches.keys();
             return names.length === 1 && names[0].endsWith(` ${version}`);
-        }, {}, after.version);
+        }, {}, next.version);
         await page.reload();
         assert.equal(await page.$eval('h1', (h1) => h1.textContent), `${ProjectName} neu`);
         await page.close();
