@@ -1,78 +1,72 @@
-// The page's way into the core: a few plain C functions over texts kept here in UTF-16, which
-// the page's JavaScript (web/site/core.js) writes straight into the module's memory. No embind:
-// its runtime would weigh more than the whole core.
-#include "core/estimate/estimate.hpp"
+// The page's program: the module's entry. The page's script (app.js) loads the module and calls
+// velmuran_start(); from then on the windows (web/windows) run on the DOM events the bridge hands
+// in. No embind: its runtime would weigh more than the whole core.
+#include "web/windows/dom.hpp"
+#include "web/windows/form1_window.hpp"
+#include "web/windows/web_texts.hpp"
 
 #include <emscripten/emscripten.h>
 
-#include <string>
+#include <memory>
 
+namespace velmuran::web {
 namespace {
 
-constexpr int DrinkCount = static_cast<int>(velmuran::DrinkCount);
+// The program's life in the page: started, ended with "&Ende" (its window goes, a line says so
+// and offers to start it again), and started again.
+class Program : public Listener {
+public:
+    void Start()
+    {
+        if (root_ == NoNode)
+            root_ = ById("app");
+        window_ = std::make_unique<Form1Window>(root_, [this] { End(); });
+    }
 
-// The texts of one estimate, numbered as velmuran_text() takes them.
-enum Field : int { Weight = 0, FirstVolume = 1, OwnStrength = FirstVolume + DrinkCount, OwnVolume, DecimalSeparator };
+    bool Handle(const Event& /*event*/) override
+    {
+        // "Wieder starten" was pressed.
+        Later([this] {
+            Remove(ended_);
+            ended_ = NoNode;
+            Start();
+        });
+        return true;
+    }
 
-velmuran::EstimateInput input;
-std::u16string decimalSeparator = u",";
-std::u16string message;
+private:
+    void End()
+    {
+        // The window goes once the command that ended it is through.
+        Later([this] {
+            window_.reset();
+            ended_ = Create("div", root_);
+            AddClass(ended_, "ended");
+            SetAttribute(ended_, "role", "status");
+            SetText(Create("p", ended_), texts::Ended);
+            const Node again = Create("button", ended_);
+            SetAttribute(again, "type", "button");
+            SetText(again, texts::StartAgain);
+            Listen(again, Bit(EventType::Click), *this);
+            Focus(again);
+        });
+    }
 
-std::u16string* textOf(int field)
-{
-    if (field == Weight)
-        return &input.weightText;
-    if (field >= FirstVolume && field < FirstVolume + DrinkCount)
-        return &input.volumeTexts[static_cast<std::size_t>(field - FirstVolume)];
-    if (field == OwnStrength)
-        return &input.ownStrengthText;
-    if (field == OwnVolume)
-        return &input.ownVolumeText;
-    if (field == DecimalSeparator)
-        return &decimalSeparator;
-    return nullptr;
-}
+    Node root_ = NoNode;
+    Node ended_ = NoNode;
+    std::unique_ptr<Form1Window> window_;
+};
+
+Program program;
 
 } // namespace
+} // namespace velmuran::web
 
 extern "C" {
 
-// Makes a text `length` code units long and returns where the page writes them, or null for
-// a field that does not exist.
-EMSCRIPTEN_KEEPALIVE char16_t* velmuran_text(int field, int length)
+EMSCRIPTEN_KEEPALIVE void velmuran_start()
 {
-    std::u16string* text = textOf(field);
-    if (text == nullptr || length < 0)
-        return nullptr;
-    text->assign(static_cast<std::size_t>(length), u'\0');
-    return text->data();
-}
-
-// A preset drink's check box: 0 unchecked, 1 checked, 2 greyed (velmuran::CheckState).
-EMSCRIPTEN_KEEPALIVE void velmuran_check(int drink, int state)
-{
-    using velmuran::CheckState;
-    if (drink < 0 || drink >= DrinkCount || state < static_cast<int>(CheckState::Unchecked) || state > static_cast<int>(CheckState::Greyed))
-        return;
-    input.checkStates[static_cast<std::size_t>(drink)] = static_cast<CheckState>(state);
-}
-
-EMSCRIPTEN_KEEPALIVE void velmuran_female(int female)
-{
-    input.geschlecht = female != 0 ? velmuran::FemaleFactor : velmuran::MaleFactor;
-}
-
-// Computes the estimate from what was set and returns the length of its message, which
-// velmuran_message() then points at.
-EMSCRIPTEN_KEEPALIVE int velmuran_estimate()
-{
-    message = velmuran::ComputeEstimate(input, decimalSeparator).message;
-    return static_cast<int>(message.size());
-}
-
-EMSCRIPTEN_KEEPALIVE const char16_t* velmuran_message()
-{
-    return message.data();
+    velmuran::web::program.Start();
 }
 
 } // extern "C"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/sysinfo/sys_info.hpp"
+#include "core/ui/frm_about.hpp"
+#include "web/windows/dom.hpp"
+#include "web/windows/message_box.hpp"
+#include "web/windows/renderer.hpp"
+
+#include <functional>
+#include <memory>
+
+namespace velmuran::web {
+
+// The info dialog drawn in the page: it shows the core's description of frmAbout modally and
+// hands every button press to the core's FrmAbout. A page can start no program, so the locator
+// finds none and "System-Info..." shows the core's one message.
+class FrmAboutDialog : public FrmAboutView, public Listener {
+public:
+    // Shows the dialog at once; `closed` runs once it is gone and the focus is back.
+    FrmAboutDialog(Node parent, std::function<void()> closed);
+    ~FrmAboutDialog() override;
+    FrmAboutDialog(const FrmAboutDialog&) = delete;
+    FrmAboutDialog& operator=(const FrmAboutDialog&) = delete;
+
+    // FrmAboutView
+    void SetCaption(std::u16string_view caption) override;
+    void SetText(frm_about::Control control, std::u16string_view text) override;
+    void Close() override;
+    bool LaunchProgram(const std::u16string& path) override;
+    void ShowMessage(const std::u16string& prompt) override;
+
+    bool Handle(const Event& event) override;
+
+private:
+    void press(ControlIndex button);
+
+    Node parent_;
+    Node returnTo_;
+    std::function<void()> closed_;
+    RenderedWindow rendered_;
+    NoSysInfoLocator locator_;
+    FrmAbout logic_{*this, locator_};
+    std::unique_ptr<MessageBox> message_;
+};
+
+} // namespace velmuran::web

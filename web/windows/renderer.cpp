@@ -1,0 +1,369 @@
+#include "web/windows/renderer.hpp"
+
+#include "core/ui/design_rules.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace velmuran::web {
+namespace {
+
+// The picture box takes the size of its picture, the program's icon.
+constexpr int IconPixels = 32;
+// On a narrow screen the dialog font is this large: 16 px, below which phones zoom into a field.
+constexpr double TouchPointSize = 12;
+// Controls whose tops differ by less than this (half a text line) stand in one row of the design.
+constexpr int RowTolerance = 120;
+
+std::string pixels(int twips)
+{
+    return std::to_string(TwipsToPixels(twips, DesignDpi)) + "px";
+}
+
+std::string points(double size)
+{
+    return std::to_string(size) + "pt";
+}
+
+std::string_view kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Frame:
+        return "frame";
+    case ControlKind::Option:
+        return "option";
+    case ControlKind::Check:
+        return "check";
+    case ControlKind::Text:
+        return "text";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::Paragraph:
+        return "paragraph";
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::Picture:
+        return "picture";
+    case ControlKind::Line:
+        return "line";
+    }
+    return "control";
+}
+
+void place(Node node, const TwipsRect& rect)
+{
+    SetStyle(node, "--x", pixels(rect.left));
+    SetStyle(node, "--y", pixels(rect.top));
+    SetStyle(node, "--w", pixels(rect.width));
+    SetStyle(node, "--h", pixels(rect.height));
+}
+
+// Short controls that stand side by side in a row of the design stay side by side on a narrow
+// screen; anything longer takes a row of its own.
+bool staysInRow(ControlKind kind)
+{
+    return kind == ControlKind::Check || kind == ControlKind::Option || kind == ControlKind::Text
+        || kind == ControlKind::Label;
+}
+
+// The narrow layout of one container: its controls in rows of a grid, in reading order.
+void layOutRows(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex container, Node containerNode)
+{
+    std::vector<const ControlDesign*> rows;
+    for (const ControlDesign& row : window.controls) {
+        if (row.container == container && row.kind != ControlKind::Frame)
+            rows.push_back(&row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const ControlDesign* a, const ControlDesign* b) {
+        return a->place.top != b->place.top ? a->place.top < b->place.top : a->place.left < b->place.left;
+    });
+    std::vector<std::vector<const ControlDesign*>> lines;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end]->place.top - rows[i]->place.top < RowTolerance && staysInRow(rows[i]->kind)
+               && staysInRow(rows[end]->kind))
+            ++end;
+        std::vector<const ControlDesign*> line(rows.begin() + static_cast<std::ptrdiff_t>(i),
+                                               rows.begin() + static_cast<std::ptrdiff_t>(end));
+        std::sort(line.begin(), line.end(),
+                  [](const ControlDesign* a, const ControlDesign* b) { return a->place.left < b->place.left; });
+        lines.push_back(std::move(line));
+        i = end;
+    }
+    std::size_t columns = 1;
+    for (const auto& line : lines)
+        columns = std::max(columns, line.size());
+    SetStyle(containerNode, "--columns", std::to_string(columns));
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        const auto& line = lines[r];
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            const Node box = rendered.boxes[static_cast<std::size_t>(line[c]->id)];
+            const std::size_t span = c + 1 == line.size() ? columns - c : 1;
+            SetStyle(box, "--row", std::to_string(r + 1));
+            SetStyle(box, "--column", std::to_string(c + 1) + " / span " + std::to_string(span));
+        }
+    }
+}
+
+void setAccessibleName(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex control,
+                       std::u16string_view caption)
+{
+    const std::u16string name = AccessibleName(window, control, caption);
+    const ControlKind kind = Row(window, control).kind;
+    // Frames, labels and paragraphs are named by what they show.
+    if (!name.empty() && TakesFocus(kind))
+        SetAttribute(rendered.At(control), "aria-label", name);
+}
+
+// A check box or option: the input inside a label that carries its caption.
+void createChoice(Node parent, std::string_view type, Node& box, Node& control, Node& caption)
+{
+    box = Create("label", parent);
+    control = Create("input", box);
+    SetAttribute(control, "type", type);
+    caption = Create("span", box);
+}
+
+} // namespace
+
+ControlIndex RenderedWindow::IndexOf(Node node) const
+{
+    if (node == NoNode)
+        return NoControl;
+    const auto found = std::find(controls.begin(), controls.end(), node);
+    return found == controls.end() ? NoControl : static_cast<ControlIndex>(found - controls.begin());
+}
+
+std::string ElementId(const WindowDesign& window, const ControlDesign& row)
+{
+    if (window.frame == WindowFrame::Dialog)
+        return std::string(window.name) + "." + std::string(row.name);
+    return std::string(row.name);
+}
+
+void WriteCaption(Node node, std::u16string_view caption)
+{
+    Clear(node);
+    std::u16string run;
+    bool marked = false;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i; // the marker goes; "&&" leaves one "&"
+            if (caption[i] != u'&' && !marked) {
+                AppendText(node, run);
+                run.clear();
+                SetText(Create("u", node), caption.substr(i, 1));
+                marked = true;
+                continue;
+            }
+        }
+        run += caption[i];
+    }
+    AppendText(node, run);
+}
+
+RenderedWindow RenderWindow(const WindowDesign& window, Node parent)
+{
+    RenderedWindow rendered;
+    const bool dialog = window.frame == WindowFrame::Dialog;
+    const std::string name(window.name);
+    rendered.root = Create(dialog ? "dialog" : "section", parent);
+    AddClass(rendered.root, "window");
+    AddClass(rendered.root, "designed");
+    SetAttribute(rendered.root, "id", name);
+    // The main window's title is the page's heading, as it is the program's.
+    rendered.title = Create(dialog ? "h2" : "h1", rendered.root);
+    AddClass(rendered.title, "title");
+    SetAttribute(rendered.title, "id", name + ".title");
+    SetText(rendered.title, window.caption);
+    SetAttribute(rendered.root, "aria-labelledby", name + ".title");
+    if (!window.menus.empty()) {
+        rendered.menuBar = Create("div", rendered.root);
+        AddClass(rendered.menuBar, "menubar");
+    }
+    rendered.client = Create("div", rendered.root);
+    AddClass(rendered.client, "client");
+    SetStyle(rendered.client, "--w", pixels(window.client.width));
+    SetStyle(rendered.client, "--h", pixels(window.client.height));
+
+    const std::size_t count = window.controls.size();
+    rendered.controls.assign(count, NoNode);
+    rendered.boxes.assign(count, NoNode);
+    rendered.captions.assign(count, NoNode);
+    for (const ControlDesign& row : window.controls) {
+        // A sound table lists every frame before the controls inside it.
+        const Node parentNode = row.container == NoControl ? rendered.client : rendered.At(row.container);
+        Node box = NoNode;
+        Node control = NoNode;
+        Node caption = NoNode;
+        switch (row.kind) {
+        case ControlKind::Frame:
+            box = control = Create("fieldset", parentNode);
+            caption = Create("legend", box);
+            break;
+        case ControlKind::Option:
+            createChoice(parentNode, "radio", box, control, caption);
+            SetAttribute(control, "name", name + ".group" + std::to_string(OptionGroup(window, row.id)));
+            break;
+        case ControlKind::Check:
+            createChoice(parentNode, "checkbox", box, control, caption);
+            break;
+        case ControlKind::Text:
+            box = control = Create("input", parentNode);
+            SetAttribute(control, "type", "text");
+            // Digits and the period are all a field takes: a keypad that has the period, no
+            // corrections, no suggestions from earlier entries (docs/web.md).
+            SetAttribute(control, "inputmode", "decimal");
+            SetAttribute(control, "autocomplete", "off");
+            SetAttribute(control, "spellcheck", "false");
+            SetAttribute(control, "autocapitalize", "off");
+            SetAttribute(control, "enterkeyhint", "next");
+            SetValue(control, row.caption);
+            break;
+        case ControlKind::Label:
+            box = control = caption = Create(row.buddy != NoControl ? "label" : "div", parentNode);
+            break;
+        case ControlKind::Paragraph:
+            box = control = caption = Create("p", parentNode);
+            break;
+        case ControlKind::Button:
+            box = control = caption = Create("button", parentNode);
+            SetAttribute(control, "type", "button");
+            if (const auto key = AccessKey(row.caption))
+                SetAttribute(control, "aria-keyshortcuts", u"Alt+" + std::u16string(1, *key));
+            break;
+        case ControlKind::Picture:
+            box = control = Create("img", parentNode);
+            SetAttribute(control, "src", "favicon.png");
+            SetAttribute(control, "alt", "");
+            SetAttribute(control, "width", std::to_string(IconPixels));
+            SetAttribute(control, "height", std::to_string(IconPixels));
+            break;
+        case ControlKind::Line:
+            box = control = Create("div", parentNode);
+            SetStyle(control, "background-color",
+                     "rgb(" + std::to_string(row.colour.red) + "," + std::to_string(row.colour.green) + ","
+                         + std::to_string(row.colour.blue) + ")");
+            break;
+        }
+        rendered.controls[static_cast<std::size_t>(row.id)] = control;
+        rendered.boxes[static_cast<std::size_t>(row.id)] = box;
+        rendered.captions[static_cast<std::size_t>(row.id)] = caption;
+
+        AddClass(box, "placed");
+        AddClass(box, kindName(row.kind));
+        if (row.kind != ControlKind::Frame)
+            AddClass(box, "control");
+        if (row.font == ControlFont::Emphasis)
+            AddClass(box, "emphasis");
+        place(box, row.place);
+        SetAttribute(control, "id", ElementId(window, row));
+        if (!row.tooltip.empty()) {
+            SetAttribute(box, "title", row.tooltip);
+            SetAttribute(control, "title", row.tooltip);
+        }
+        if (caption != NoNode && row.kind != ControlKind::Text)
+            WriteCaption(caption, row.caption);
+        setAccessibleName(window, rendered, row.id, row.caption);
+    }
+    // Only now does every field exist that a label can name.
+    for (const ControlDesign& row : window.controls) {
+        if (row.buddy != NoControl)
+            SetAttribute(rendered.At(row.id), "for", ElementId(window, Row(window, row.buddy)));
+    }
+
+    layOutRows(window, rendered, NoControl, rendered.client);
+    for (const ControlDesign& row : window.controls) {
+        if (row.kind == ControlKind::Frame)
+            layOutRows(window, rendered, row.id, rendered.At(row.id));
+    }
+    SetStyle(rendered.root, "--touch-pt", points(PointSizeOf(ControlFont::Dialog, TouchPointSize)));
+    SetStyle(rendered.root, "--touch-emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, TouchPointSize)));
+    return rendered;
+}
+
+void SetCaption(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex control,
+                std::u16string_view caption)
+{
+    const ControlDesign& row = Row(window, control);
+    if (row.kind == ControlKind::Text)
+        SetValue(rendered.At(control), caption);
+    else if (const Node node = rendered.captions[static_cast<std::size_t>(control)]; node != NoNode)
+        WriteCaption(node, caption);
+    setAccessibleName(window, rendered, control, caption);
+}
+
+void SetTitle(const RenderedWindow& rendered, std::u16string_view caption)
+{
+    SetText(rendered.title, caption);
+}
+
+void FitFonts(const WindowDesign& window, const RenderedWindow& rendered)
+{
+    const auto setSize = [&rendered](double size) {
+        SetStyle(rendered.root, "--pt", points(PointSizeOf(ControlFont::Dialog, size)));
+        SetStyle(rendered.root, "--emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, size)));
+    };
+    if (!IsPlaced(rendered.client)) {
+        setSize(DialogPointSize);
+        return;
+    }
+    setSize(FittingPointSize([&](double size) {
+        setSize(size);
+        return std::all_of(window.controls.begin(), window.controls.end(), [&](const ControlDesign& row) {
+            const Node caption = rendered.captions[static_cast<std::size_t>(row.id)];
+            return caption == NoNode || ContentFits(caption);
+        });
+    }));
+}
+
+ControlIndex SetStartFocus(const WindowDesign& window, const RenderedWindow& rendered)
+{
+    const StartFocus start = FocusOnShow(window);
+    if (start.control == NoControl)
+        return NoControl;
+    const Node control = rendered.At(start.control);
+    if (start.choose)
+        SetChecked(control, true);
+    Focus(control);
+    return start.choose ? start.control : NoControl;
+}
+
+ControlIndex NextInTabOrder(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex from, bool forward)
+{
+    // The stops: the start of each group.
+    std::vector<ControlIndex> stops;
+    for (const ControlDesign* row : FocusOrder(window)) {
+        if (StartsGroup(window, row->id))
+            stops.push_back(row->id);
+    }
+    const auto groupStart = [&](ControlIndex control) {
+        ControlIndex start = NoControl;
+        for (const ControlDesign* row : FocusOrder(window)) {
+            if (StartsGroup(window, row->id))
+                start = row->id;
+            if (row->id == control)
+                return start;
+        }
+        return NoControl;
+    };
+    const auto at = std::find(stops.begin(), stops.end(), groupStart(from));
+    if (at == stops.end())
+        return NoControl;
+    const std::ptrdiff_t step = forward ? 1 : -1;
+    const std::ptrdiff_t next = (at - stops.begin()) + step;
+    if (next < 0 || next >= static_cast<std::ptrdiff_t>(stops.size()))
+        return NoControl;
+    const ControlIndex stop = stops[static_cast<std::size_t>(next)];
+    // A group of options is entered at the one chosen.
+    const int group = OptionGroup(window, stop);
+    if (group >= 0) {
+        for (const ControlDesign& row : window.controls) {
+            if (OptionGroup(window, row.id) == group && Checked(rendered.At(row.id)))
+                return row.id;
+        }
+    }
+    return stop;
+}
+
+} // namespace velmuran::web

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ui/window_design.hpp"
+#include "web/windows/dom.hpp"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Draws any window description of the core as elements of the page: each control at its place
+// in twips at 96 dpi (CSS pixels are 96 dpi) inside its frame, with the core's captions, names,
+// groups and fonts. Which layout applies (the designed one where the window fits, one column on a
+// narrow screen) is the style sheet's choice; both are written here from the same rows.
+namespace velmuran::web {
+
+// The elements of one drawn window.
+struct RenderedWindow {
+    Node root = NoNode;   // the window (a modal <dialog> for a dialog frame)
+    Node title = NoNode;  // its title bar
+    Node client = NoNode; // the client area, which the controls' places are relative to
+    Node menuBar = NoNode;
+    std::vector<Node> controls; // by row: the element that takes the focus, is checked or holds text
+    std::vector<Node> boxes;    // by row: the element at the row's place (a check box's label)
+    std::vector<Node> captions; // by row: the element its caption is written in, or NoNode
+
+    [[nodiscard]] Node At(ControlIndex index) const { return controls[static_cast<std::size_t>(index)]; }
+    // The row of a control element, or NoControl.
+    [[nodiscard]] ControlIndex IndexOf(Node node) const;
+};
+
+// Creates the window below `parent`: the title bar with the window's caption, then the controls.
+// A dialog frame becomes a <dialog>, shown modally by the caller. Menus are MenuBar's.
+RenderedWindow RenderWindow(const WindowDesign& window, Node parent);
+
+// The element id of a control: its object name, prefixed in a dialog so that two windows that
+// use the same name ("Label1") do not share an id.
+std::string ElementId(const WindowDesign& window, const ControlDesign& row);
+
+// Writes a caption, its access key underlined.
+void WriteCaption(Node node, std::u16string_view caption);
+
+// Gives a drawn control a new caption, and the accessible name that goes with it.
+void SetCaption(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex control,
+                std::u16string_view caption);
+void SetTitle(const RenderedWindow& rendered, std::u16string_view caption);
+
+// The dialog point size at which every caption of the window is whole, from the core's search;
+// measured while the designed layout applies, and kept for the other.
+void FitFonts(const WindowDesign& window, const RenderedWindow& rendered);
+
+// Puts the focus where the core says the window starts, choosing that option when it is one;
+// returns the option chosen so, or NoControl.
+ControlIndex SetStartFocus(const WindowDesign& window, const RenderedWindow& rendered);
+
+// The control Tab (forward) or Shift+Tab moves to from `from`, or NoControl past either end:
+// the core's focus order, a group of options being one stop at its chosen option (or its first).
+ControlIndex NextInTabOrder(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex from,
+                            bool forward);
+
+} // namespace velmuran::web

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+// The few texts only the web page has, all of them here; every other text comes from the core.
+namespace velmuran::web::texts {
+
+// The message box's button; the desktop takes it from the system.
+inline constexpr std::u16string_view Ok = u"OK";
+// After "&Ende": the window is gone, this line says so and offers to start it again.
+inline constexpr std::u16string_view Ended = u"Das Programm wurde beendet.";
+inline constexpr std::u16string_view StartAgain = u"Wieder starten";
+// Shown by a browser that runs no scripts (written into the page when it is built).
+inline constexpr std::u16string_view NoScript
+    = u"Dieses Programm läuft mit JavaScript und WebAssembly im Browser; beides ist hier ausgeschaltet.";
+
+} // namespace velmuran::web::texts
