@@ -179,7 +179,7 @@ describe('the service worker', () => {
 
         // A new build: a changed page, and the worker written again as the build writes it.
         const index = path.join(copy, 'index.html');
-        const changed = (await readFile(index, 'utf8')).replace(`<h1>${ProjectName}</h1>`, `<h1>${ProjectName} neu</h1>`);
+        const changed = (await readFile(index, 'utf8')).replace(`<title>${ProjectName}</title>`, `<title>${ProjectName} neu</title>`);
         await writeFile(index, changed);
         execFileSync('cmake', [
             `-DSITE_DIR=${copy}`, `-DFILES=${old.files.join(';')}`, `-DVERSION=${old.version.split('-')[0]}`,
@@ -197,7 +197,7 @@ describe('the service worker', () => {
             return names.length === 1 && names[0].endsWith(` ${version}`);
         }, {}, next.version);
         await page.reload();
-        assert.equal(await page.$eval('h1', (h1) => h1.textContent), `${ProjectName} neu`);
+        assert.equal(await page.title(), `${ProjectName} neu`);
         await page.close();
     });
 });

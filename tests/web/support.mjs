@@ -66,6 +66,9 @@ export async function launchBrowser() {
         args: [
             '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            // Chromium asks its maker's server about any page with entry fields (autofill
+            // crowdsourcing), in the page's name though the page has no part in it.
+            '--disable-features=AutofillServerCommunication',
             // Nothing but the loopback address resolves, so a stray request fails at once.
             '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
             `--log-net-log=${netLog}`,
@@ -114,10 +117,32 @@ export async function countViolations(page) {
     });
 }
 
-// Clicks the worked example's button once the module is loaded; returns the message shown.
+// The selector of an element by its id, which may hold "(", ")" or ".": "Text2(0)".
+export const byId = (id) => `#${id.replace(/[().]/g, '\\$&')}`;
+
+// Resolves once the program's main window is shown, with the focus where it starts.
+export async function windowShown(page) {
+    await page.waitForSelector('#Form1');
+    await page.waitForFunction(() => document.activeElement?.id === 'Option1(0)');
+}
+
+// The open message box's prompt, once there is one.
+export async function messageShown(page) {
+    const box = await page.waitForSelector('dialog.message[open]');
+    return box.$eval('p', (prompt) => prompt.textContent);
+}
+
+// The worked example by pointer: a man (the start) of 75 kg (the start text) ticks Bier and
+// enters 500 ml, then picks "Berechnen". Returns the message shown, after closing it.
 export async function computeWorkedExample(page) {
-    await page.waitForSelector('#example:not([disabled])');
-    await page.click('#example');
-    await page.waitForFunction(() => document.getElementById('result').textContent !== '');
-    return page.$eval('#result', (output) => output.textContent);
+    await windowShown(page);
+    await page.click(byId('Check1(0)'));
+    // Entered by a press, the field selects its text once the press is through: typing replaces it.
+    await page.click(byId('Text2(0)'));
+    await page.keyboard.type('500');
+    await page.click('#mn_berechnen');
+    const message = await messageShown(page);
+    await page.click('dialog.message button');
+    await page.waitForFunction(() => !document.querySelector('dialog.message'));
+    return message;
 }

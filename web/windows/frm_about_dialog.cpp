@@ -89,6 +89,8 @@ bool FrmAboutDialog::Handle(const Event& event)
         for (const ControlDesign& row : window.controls) {
             const auto key = AccessKey(row.caption);
             if (row.kind == ControlKind::Button && key && (*key | 0x20) == (typed | 0x20)) {
+                // The button takes the focus as it is pressed, as a desktop button does.
+                Focus(rendered_.At(row.id));
                 press(row.id);
                 return true;
             }

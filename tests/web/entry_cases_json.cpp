@@ -1,0 +1,64 @@
+// Writes the entry-case table (tests/support/entry_cases.hpp) as JSON for the browser tests, so
+// that the page is driven through the very table the core and the desktop windows are: each field
+// by its element id, the object name of its row. Run under node at build time.
+#include "core/ui/form1_design.hpp"
+#include "tests/support/entry_cases.hpp"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A JSON string of UTF-16 text, written as UTF-8; control characters as \u escapes.
+std::string json(std::u16string_view text)
+{
+    std::string out = "\"";
+    for (const char16_t unit : text) {
+        const auto code = static_cast<unsigned>(unit);
+        if (code == '"' || code == '\\') {
+            out += '\\';
+            out += static_cast<char>(code);
+        } else if (code < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+            out += escaped;
+        } else if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            // The table's texts hold no surrogate pairs.
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out + "\"";
+}
+
+std::string json(std::string_view text)
+{
+    return json(std::u16string(text.begin(), text.end()));
+}
+
+} // namespace
+
+int main()
+{
+    using namespace velmuran;
+    using testing::EntryAction;
+    using testing::EntryStart;
+    std::string out = "[\n";
+    for (const auto& c : testing::EntryCases) {
+        out += "  {\"name\": " + json(c.name) + ", \"field\": " + json(form1::RowOf(c.field).name)
+            + ", \"start\": " + json(c.start) + ", \"entry\": " + (c.entry == EntryStart::Tab ? "\"Tab\"" : "\"TabThenEnd\"")
+            + ", \"action\": " + (c.action == EntryAction::Type ? "\"Type\"" : "\"Paste\"") + ", \"input\": " + json(c.input)
+            + ", \"leave\": " + (c.leave ? "true" : "false") + ", \"expected\": " + json(c.expected) + "},\n";
+    }
+    out.erase(out.size() - 2, 1); // the last comma
+    out += "]\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}

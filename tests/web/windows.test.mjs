@@ -1,0 +1,435 @@
+// The page's two windows in Debian's Chromium, driven as a person would, by real key presses,
+// pointer clicks and pastes: the worked example in German and English, the entry-case table
+// every front end is driven through (tests/support/entry_cases.hpp, as JSON from C++), the menu
+// bar, the info dialog, the tab order, ending the program and starting it again.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, beforeEach, describe, it } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import {
+    byId, computeWorkedExample, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown,
+} from './support.mjs';
+
+const Root = fileURLToPath(new URL('../../', import.meta.url));
+const Project = /^project\((\w+)\s+VERSION (\S+)/m.exec(await readFile(path.join(Root, 'CMakeLists.txt'), 'utf8'));
+const [, ProjectName, ProjectVersion] = Project;
+const EntryCases = JSON.parse(await readFile(process.env.VELMURAN_ENTRY_CASES
+    ?? path.join(Root, 'build/web/entry_cases.json'), 'utf8'));
+
+const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
+const WeightPrompt = 'Bitte geben Sie Ihr Gewicht in Kg ein.';
+const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
+
+// The main window's focus order as its description gives it: the two options are one stop.
+const TabStops = ['Option1(0)', 'Check1(0)', 'Check1(1)', 'Check1(2)', 'Check1(3)', 'Check1(4)', 'Text1',
+    'Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text3', 'Text4'];
+
+const activeId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
+const valueOf = (page, id) => page.$eval(byId(id), (field) => field.value);
+const selectionOf = (page, id) => page.$eval(byId(id), (field) => [field.selectionStart, field.selectionEnd]);
+
+async function chord(page, modifier, key) {
+    await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    await page.keyboard.up(modifier);
+}
+
+async function messageGone(page) {
+    await page.waitForFunction(() => !document.querySelector('dialog.message'));
+}
+
+// One browser for a group of tests, and a fresh page in a language for each test.
+function withBrowser() {
+    const state = {};
+    before(async () => {
+        state.site = await serveSite();
+        state.chromium = await launchBrowser();
+        await state.chromium.browser.defaultBrowserContext().overridePermissions(state.site.origin,
+            ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    });
+    after(async () => {
+        await state.chromium?.close();
+        await state.site?.close();
+    });
+    state.open = async (language = 'de-DE') => {
+        state.page?.close();
+        state.page = await pageInLanguage(state.chromium.browser, language);
+        await state.page.goto(state.site.url);
+        await windowShown(state.page);
+        return state.page;
+    };
+    return state;
+}
+
+describe('the worked example: a man of 75 kg, Bier 500 ml', () => {
+    const browser = withBrowser();
+
+    // From the start focus: Tab to Bier, Space ticks it, six more Tabs reach its amount.
+    async function enterByKeyboard(page) {
+        await page.keyboard.press('Tab');
+        assert.equal(await activeId(page), 'Check1(0)');
+        await page.keyboard.press('Space');
+        for (let i = 0; i < 6; ++i) await page.keyboard.press('Tab');
+        assert.equal(await activeId(page), 'Text2(0)');
+        await page.keyboard.type('500');
+    }
+
+    for (const [language, figure] of [['de-DE', '0,38'], ['en-US', '0.38']]) {
+        it(`${language}, keyboard only, Alt+B: ${figure}; Enter closes and the focus is back`, async () => {
+            const page = await browser.open(language);
+            await enterByKeyboard(page);
+            await chord(page, 'Alt', 'KeyB');
+            assert.equal(await messageShown(page), Message(figure));
+            assert.equal(await page.evaluate(() => document.activeElement.closest('dialog.message') !== null), true);
+            await page.keyboard.press('Enter');
+            await messageGone(page);
+            assert.equal(await activeId(page), 'Text2(0)');
+            assert.equal(await valueOf(page, 'Text2(0)'), '500');
+        });
+
+        it(`${language}, keyboard only, the menu bar by F10, Right and Enter: ${figure}`, async () => {
+            const page = await browser.open(language);
+            await enterByKeyboard(page);
+            await page.keyboard.press('F10');
+            assert.equal(await activeId(page), 'mn_datei');
+            await page.keyboard.press('ArrowRight');
+            assert.equal(await activeId(page), 'mn_berechnen');
+            await page.keyboard.press('Enter');
+            assert.equal(await messageShown(page), Message(figure));
+            await page.keyboard.press('Escape');
+            await messageGone(page);
+            assert.equal(await activeId(page), 'Text2(0)');
+        });
+
+        it(`${language}, by pointer: ${figure}`, async () => {
+            const page = await browser.open(language);
+            assert.equal(await computeWorkedExample(page), Message(figure));
+            assert.equal(await page.evaluate(() => document.title), ProjectName);
+        });
+    }
+});
+
+describe('the entry cases, typed and pasted into the real fields', () => {
+    const browser = withBrowser();
+
+    for (const entry of EntryCases) {
+        it(`${entry.name}: ${entry.field} "${entry.start}" gives "${entry.expected}"`, async () => {
+            const page = await browser.open();
+            const field = byId(entry.field);
+            // The start text, typed; then out of the field and back into it by the keyboard.
+            await page.focus(field);
+            await chord(page, 'Control', 'KeyA');
+            await page.keyboard.type(entry.start);
+            await chord(page, 'Shift', 'Tab');
+            await page.keyboard.press('Tab');
+            assert.equal(await activeId(page), entry.field);
+            assert.equal(await valueOf(page, entry.field), entry.start);
+            if (entry.entry === 'TabThenEnd') await page.keyboard.press('End');
+
+            if (entry.action === 'Type') {
+                for (const character of entry.input) {
+                    if (character === '\b') await page.keyboard.press('Backspace');
+                    else if (character === '\r') await page.keyboard.press('Enter');
+                    else await page.keyboard.type(character);
+                }
+            } else {
+                await page.evaluate((text) => navigator.clipboard.writeText(text), entry.input);
+                await chord(page, 'Control', 'KeyV');
+            }
+            if (entry.leave) {
+                await page.keyboard.press('Tab');
+                assert.notEqual(await activeId(page), entry.field);
+            }
+            assert.equal(await valueOf(page, entry.field), entry.expected);
+        });
+    }
+
+    it('a drop goes through the same check as a paste', async () => {
+        const page = await browser.open();
+        const drop = (id, text) => page.$eval(byId(id), (field, dropped) => {
+            const data = new DataTransfer();
+            data.setData('text/plain', dropped);
+            const event = new InputEvent('beforeinput', { inputType: 'insertFromDrop', dataTransfer: data, cancelable: true, bubbles: true });
+            field.setSelectionRange(0, field.value.length);
+            return field.dispatchEvent(event) ? 'not cancelled' : field.value;
+        }, text);
+        assert.equal(await drop('Text4', '12345'), '1234');
+        assert.equal(await drop('Text4', '1,5'), '1234');
+    });
+});
+
+describe('entering and leaving a field', () => {
+    const browser = withBrowser();
+
+    it('a press selects the whole text once it is through; a second press places the caret', async () => {
+        const page = await browser.open();
+        await page.click(byId('Text1'));
+        assert.deepEqual(await selectionOf(page, 'Text1'), [0, 2]);
+        await page.click(byId('Text1'));
+        const [start, end] = await selectionOf(page, 'Text1');
+        assert.equal(start, end);
+    });
+
+    it('a press on the window\'s ground or a frame keeps the focus and the field as they are', async () => {
+        const page = await browser.open();
+        await page.click(byId('Text1'));
+        await page.keyboard.press('Backspace');
+        const frame = await page.$eval('#Frame2', (element) => {
+            const box = element.getBoundingClientRect();
+            return { x: box.left + box.width * 0.45, y: box.bottom - 6 };
+        });
+        await page.mouse.click(frame.x, frame.y);
+        const ground = await page.$eval('#Form1 .client', (element) => {
+            const box = element.getBoundingClientRect();
+            return { x: box.left + 4, y: box.bottom - 4 };
+        });
+        await page.mouse.click(ground.x, ground.y);
+        assert.equal(await activeId(page), 'Text1');
+        assert.equal(await valueOf(page, 'Text1'), '');
+    });
+
+    it('the start option is chosen and has the focus; Tab into the group goes to the chosen one', async () => {
+        const page = await browser.open();
+        assert.equal(await page.$eval(byId('Option1(0)'), (option) => option.checked), true);
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await activeId(page), 'Option1(1)');
+        assert.equal(await page.$eval(byId('Option1(1)'), (option) => option.checked), true);
+        await page.keyboard.press('Tab');
+        await chord(page, 'Shift', 'Tab');
+        assert.equal(await activeId(page), 'Option1(1)');
+    });
+
+    it('female (weiblich) is what the estimate computes with once chosen', async () => {
+        const page = await browser.open();
+        await page.click(byId('Option1(1)'));
+        await page.click(byId('Check1(0)'));
+        await page.click(byId('Text2(0)'));
+        await page.keyboard.type('500');
+        await chord(page, 'Alt', 'KeyB');
+        // 19.725 g ÷ (0.66 × 75 kg)
+        assert.equal(await messageShown(page), Message('0,40'));
+    });
+});
+
+describe('the tab order', () => {
+    const browser = withBrowser();
+
+    it('Tab from the start focus takes the description\'s focus order, Shift+Tab takes it back', async () => {
+        const page = await browser.open();
+        const forward = [await activeId(page)];
+        for (let i = 1; i < TabStops.length; ++i) {
+            await page.keyboard.press('Tab');
+            forward.push(await activeId(page));
+        }
+        assert.deepEqual(forward, TabStops);
+        const backward = [await activeId(page)];
+        for (let i = 1; i < TabStops.length; ++i) {
+            await chord(page, 'Shift', 'Tab');
+            backward.push(await activeId(page));
+        }
+        assert.deepEqual(backward, [...TabStops].reverse());
+    });
+
+    it('past the last control Tab leaves the window; before the first Shift+Tab reaches the menu bar', async () => {
+        const page = await browser.open();
+        await chord(page, 'Shift', 'Tab');
+        assert.equal(await activeId(page), 'mn_datei');
+        await page.focus(byId('Text4'));
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.getElementById('Form1').contains(document.activeElement)), false);
+    });
+});
+
+describe('the menu bar', () => {
+    const browser = withBrowser();
+
+    it('is a WAI-ARIA menu bar with the description\'s menus and access keys', async () => {
+        const page = await browser.open();
+        const bar = await page.$eval('[role="menubar"]', (menubar) => [...menubar.querySelectorAll('[role="menuitem"], [role="separator"]')]
+            .map((item) => ({
+                id: item.id,
+                role: item.getAttribute('role'),
+                text: item.textContent,
+                key: item.querySelector('u')?.textContent ?? null,
+                shortcut: item.getAttribute('aria-keyshortcuts'),
+                popup: item.getAttribute('aria-haspopup'),
+                inMenu: item.closest('[role="menu"]')?.getAttribute('aria-labelledby') ?? null,
+            })));
+        assert.deepEqual(bar, [
+            { id: 'mn_datei', role: 'menuitem', text: 'Datei', key: 'D', shortcut: 'Alt+D', popup: 'menu', inMenu: null },
+            { id: 'mn_ende', role: 'menuitem', text: 'Ende', key: 'E', shortcut: 'E', popup: null, inMenu: 'mn_datei' },
+            { id: 'mn_berechnen', role: 'menuitem', text: 'Berechnen', key: 'B', shortcut: 'Alt+B', popup: null, inMenu: null },
+            { id: 'mn_hilfe', role: 'menuitem', text: 'Hilfe', key: 'H', shortcut: 'Alt+H', popup: 'menu', inMenu: null },
+            { id: 'mn_hilfe_prog', role: 'menuitem', text: 'Hilfe zum Programm', key: 'P', shortcut: 'P', popup: null, inMenu: 'mn_hilfe' },
+            { id: 'mn_leer', role: 'separator', text: '', key: null, shortcut: null, popup: null, inMenu: 'mn_hilfe' },
+            { id: 'mn_info', role: 'menuitem', text: 'Info', key: null, shortcut: null, popup: null, inMenu: 'mn_hilfe' },
+        ]);
+        // One tab stop for the whole bar.
+        assert.deepEqual(await page.$$eval('[role="menubar"] [tabindex="0"]', (items) => items.map((item) => item.id)), ['mn_datei']);
+    });
+
+    it('arrow keys, Home and End move, wrap and open; Esc closes, then gives the focus back', async () => {
+        const page = await browser.open();
+        const expanded = (id) => page.$eval(`#${id}`, (item) => item.getAttribute('aria-expanded'));
+        const steps = [
+            ['F10', 'mn_datei'], ['ArrowRight', 'mn_berechnen'], ['End', 'mn_hilfe'], ['Home', 'mn_datei'],
+            ['ArrowLeft', 'mn_hilfe'], ['ArrowDown', 'mn_hilfe_prog'], ['ArrowDown', 'mn_info'], ['ArrowDown', 'mn_hilfe_prog'],
+            ['ArrowUp', 'mn_info'], ['Home', 'mn_hilfe_prog'], ['End', 'mn_info'], ['ArrowRight', 'mn_ende'],
+            ['Escape', 'mn_datei'], ['Escape', 'Option1(0)'],
+        ];
+        for (const [key, expected] of steps) {
+            await page.keyboard.press(key);
+            assert.equal(await activeId(page), expected, `after ${key}`);
+            if (expected === 'mn_ende') assert.equal(await expanded('mn_hilfe'), 'false');
+            if (expected === 'mn_ende') assert.equal(await expanded('mn_datei'), 'true');
+        }
+        assert.equal(await expanded('mn_datei'), 'false');
+        assert.equal(await page.$$eval('[role="menu"]:not([hidden])', (menus) => menus.length), 0);
+    });
+
+    it('"Hilfe zum Programm" does nothing, by its access key in the open menu, and the focus is back', async () => {
+        const page = await browser.open();
+        await page.focus(byId('Text3'));
+        await chord(page, 'Alt', 'KeyH');
+        assert.equal(await activeId(page), 'mn_hilfe_prog');
+        await page.keyboard.press('KeyP');
+        assert.equal(await activeId(page), 'Text3');
+        assert.equal(await page.$$eval('dialog', (dialogs) => dialogs.length), 0);
+        assert.equal(await page.$$eval('[role="menu"]:not([hidden])', (menus) => menus.length), 0);
+    });
+
+    // Choosing from the menu takes no focus from the field: it is not left (no refill) nor
+    // entered again (no selection), so the estimate reads it as it stands.
+    const ways = {
+        'a pointer click': (page) => page.click('#mn_berechnen'),
+        'Alt+B': (page) => chord(page, 'Alt', 'KeyB'),
+        'F10, Right, Enter': async (page) => {
+            await page.keyboard.press('F10');
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('Enter');
+        },
+    };
+    for (const [way, choose] of Object.entries(ways)) {
+        it(`"Berechnen" by ${way} right after emptying the weight computes with it empty`, async () => {
+            const page = await browser.open();
+            await page.click(byId('Check1(0)'));
+            await page.click(byId('Text2(0)'));
+            await page.keyboard.type('500');
+            await page.click(byId('Text1'));
+            await page.keyboard.press('Backspace');
+            await choose(page);
+            assert.equal(await messageShown(page), WeightPrompt);
+            await page.keyboard.press('Enter');
+            await messageGone(page);
+            assert.equal(await activeId(page), 'Text1');
+            assert.equal(await valueOf(page, 'Text1'), '');
+            // Leaving it now is a move within the window: the core refills it.
+            await page.keyboard.press('Tab');
+            assert.equal(await valueOf(page, 'Text1'), '1');
+        });
+    }
+
+    it('a menu opened by the pointer leaves the focus in the field and closes on a press elsewhere', async () => {
+        const page = await browser.open();
+        await page.click(byId('Text2(1)'));
+        await page.click('#mn_hilfe');
+        assert.equal(await page.$eval('#mn_hilfe', (item) => item.getAttribute('aria-expanded')), 'true');
+        assert.equal(await activeId(page), 'Text2(1)');
+        await page.click(byId('Check1(2)'));
+        assert.equal(await page.$$eval('[role="menu"]:not([hidden])', (menus) => menus.length), 0);
+    });
+});
+
+describe('the info dialog', () => {
+    const browser = withBrowser();
+
+    async function openInfo(page) {
+        await page.click('#mn_hilfe');
+        await page.click('#mn_info');
+        return page.waitForSelector('#frmAbout[open]');
+    }
+
+    it('shows the description\'s texts, modally, with the focus on OK', async () => {
+        const page = await browser.open();
+        await chord(page, 'Alt', 'KeyH');
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#frmAbout[open]');
+        const texts = await page.$eval('#frmAbout', (dialog) => ({
+            modal: dialog.matches(':modal'),
+            title: dialog.querySelector('.title').textContent,
+            name: dialog.getAttribute('aria-labelledby'),
+            controls: [...dialog.querySelectorAll('.control')].map((control) => [control.id, control.textContent]),
+        }));
+        assert.equal(texts.modal, true);
+        assert.equal(texts.title, `${ProjectName}-Info`);
+        assert.equal(texts.name, 'frmAbout.title');
+        assert.deepEqual(texts.controls, [
+            ['frmAbout.cmdOK', 'OK'],
+            ['frmAbout.cmdSysInfo', 'System-Info...'],
+            ['frmAbout.picIcon', ''],
+            ['frmAbout.lblTitle', ProjectName],
+            ['frmAbout.lblVersion', `Version ${ProjectVersion}`],
+            ['frmAbout.lblDescription', 'Dieses Programm ist Freeware und darf kostenlos weitergegeben werden.'],
+            ['frmAbout.Label1', `Autor: das ${ProjectName}-Team`],
+            ['frmAbout.Line1(1)', ''],
+            ['frmAbout.Line1(0)', ''],
+            ['frmAbout.lblDisclaimer', 'Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung dieses Programms enstehen, wird keine Haftung übernommen.'],
+        ]);
+        assert.equal(await activeId(page), 'frmAbout.cmdOK');
+        assert.deepEqual(await page.$$eval('#frmAbout button u', (keys) => keys.map((key) => key.textContent)), ['O', 'S']);
+    });
+
+    for (const key of ['Enter', 'Escape', 'Alt+KeyO']) {
+        it(`${key} presses OK, and the focus is back where it was`, async () => {
+            const page = await browser.open();
+            await page.click(byId('Text2(3)'));
+            await openInfo(page);
+            if (key.startsWith('Alt+')) await chord(page, 'Alt', key.slice(4));
+            else await page.keyboard.press(key);
+            await page.waitForFunction(() => !document.getElementById('frmAbout'));
+            assert.equal(await activeId(page), 'Text2(3)');
+        });
+    }
+
+    for (const press of ['click', 'Alt+S']) {
+        it(`"System-Info..." by ${press} shows the one message over it; then the focus is back on the button`, async () => {
+            const page = await browser.open();
+            await openInfo(page);
+            if (press === 'click') await page.click(byId('frmAbout.cmdSysInfo'));
+            else await chord(page, 'Alt', 'KeyS');
+            assert.equal(await messageShown(page), SysInfoUnavailable);
+            assert.equal(await page.$eval('dialog.message .title', (title) => title.textContent), ProjectName);
+            await page.keyboard.press('Enter');
+            await messageGone(page);
+            assert.equal(await activeId(page), 'frmAbout.cmdSysInfo');
+            assert.equal(await page.$eval('#frmAbout', (dialog) => dialog.open), true);
+        });
+    }
+});
+
+describe('ending the program and starting it again', () => {
+    const browser = withBrowser();
+
+    it('"Ende" takes the window away and says so; starting again gives a new window', async () => {
+        const page = await browser.open();
+        await page.click(byId('Text1'));
+        await page.keyboard.type('90');
+        await chord(page, 'Alt', 'KeyD');
+        assert.equal(await activeId(page), 'mn_ende');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => !document.getElementById('Form1'));
+        const ended = await page.$eval('.ended', (line) => ({
+            role: line.getAttribute('role'), text: line.querySelector('p').textContent, button: line.querySelector('button').textContent,
+        }));
+        assert.deepEqual(ended, { role: 'status', text: 'Das Programm wurde beendet.', button: 'Wieder starten' });
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Wieder starten');
+
+        await page.click('.ended button');
+        await windowShown(page);
+        assert.equal(await page.$$eval('.ended', (lines) => lines.length), 0);
+        assert.equal(await valueOf(page, 'Text1'), '75');
+        assert.equal(await computeWorkedExample(page), Message('0,38'));
+    });
+});
