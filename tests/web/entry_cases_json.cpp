@@ -3,6 +3,7 @@
 // by its element id, the object name of its row. Run under node at build time.
 #include "core/ui/form1_design.hpp"
 #include "tests/support/entry_cases.hpp"
+#include "web/windows/utf8.hpp"
 
 #include <cstdio>
 #include <string>
@@ -15,24 +16,15 @@ std::string json(std::u16string_view text)
 {
     std::string out = "\"";
     for (const char16_t unit : text) {
-        const auto code = static_cast<unsigned>(unit);
-        if (code == '"' || code == '\\') {
+        if (unit == u'"' || unit == u'\\') {
             out += '\\';
-            out += static_cast<char>(code);
-        } else if (code < 0x20) {
+            out += static_cast<char>(unit);
+        } else if (unit < 0x20) {
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
             out += escaped;
-        } else if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
         } else {
-            // The table's texts hold no surrogate pairs.
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
+            out += velmuran::web::Utf8(std::u16string_view(&unit, 1));
         }
     }
     return out + "\"";

@@ -1,0 +1,8 @@
+# Writes the site's index.html (cmake -P, at build time): the template with the project's name
+# and description and the page's texts, which the program at PAGE_TEXTS prints under NODE.
+#   TEMPLATE  index.html.in  OUT  index.html  NAME, DESCRIPTION  from project()
+execute_process(COMMAND ${NODE} ${PAGE_TEXTS} OUTPUT_VARIABLE VELMURAN_NOSCRIPT
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(PROJECT_NAME ${NAME})
+set(PROJECT_DESCRIPTION ${DESCRIPTION})
+configure_file(${TEMPLATE} ${OUT} @ONLY)
