@@ -56,7 +56,8 @@ export async function serveSite(dir = SiteDir) {
 
 // A headless Chromium. close() ends it and returns every request it made, from its net log, as
 // { url, topFrameSite }: the site of the page (or service worker) a request was made for.
-export async function launchBrowser() {
+// Without netLog (for timings: writing the log slows every request) close() returns nothing.
+export async function launchBrowser({ netLog: keepNetLog = true } = {}) {
     const profile = await mkdtemp(path.join(tmpdir(), 'velmuran-chromium-'));
     const netLog = path.join(profile, 'net-log.json');
     const browser = await puppeteer.launch({
@@ -71,16 +72,16 @@ export async function launchBrowser() {
             '--disable-features=AutofillServerCommunication',
             // Nothing but the loopback address resolves, so a stray request fails at once.
             '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-            `--log-net-log=${netLog}`,
+            ...(keepNetLog ? [`--log-net-log=${netLog}`] : []),
         ],
     });
     return {
         browser,
         async close() {
             await browser.close();
-            const log = JSON.parse(await readFile(netLog, 'utf8'));
+            const log = keepNetLog ? JSON.parse(await readFile(netLog, 'utf8')) : null;
             await rm(profile, { recursive: true, force: true });
-            return requestsOf(log);
+            return log && requestsOf(log);
         },
     };
 }

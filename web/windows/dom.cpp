@@ -70,6 +70,14 @@ EM_JS(void, velmuran_dom_text, (int node, const char16_t* text, int length, int 
         element.textContent = Module.s16(text, length);
 });
 
+EM_JS(void, velmuran_dom_append, (int parent, int node), { Module.n[parent].append(Module.n[node]); });
+
+EM_JS(void, velmuran_dom_after_frame, (), {
+    requestAnimationFrame(function() {
+        setTimeout(function() { window.dispatchEvent(new Event("resize")); });
+    });
+});
+
 EM_JS(void, velmuran_dom_hidden, (int node, int hidden), { Module.n[node].hidden = hidden !== 0; });
 
 EM_JS(void, velmuran_dom_remove, (int node), {
@@ -271,6 +279,16 @@ void Clear(Node node)
 void SetHidden(Node node, bool hidden)
 {
     velmuran_dom_hidden(node, hidden ? 1 : 0);
+}
+
+void Append(Node parent, Node node)
+{
+    velmuran_dom_append(parent, node);
+}
+
+void ResizeAfterFirstFrame()
+{
+    velmuran_dom_after_frame();
 }
 
 void Remove(Node node)

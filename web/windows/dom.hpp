@@ -74,6 +74,12 @@ void SetText(Node node, std::u16string_view text);
 void AppendText(Node node, std::u16string_view text);
 void Clear(Node node);
 void SetHidden(Node node, bool hidden);
+// Puts an element made without a parent into one; a window is built apart and put into the page
+// whole, which spares the page working out its style after every step.
+void Append(Node parent, Node node);
+// Hands the browser window's listeners a Resize once the page has been drawn: for what can wait
+// until the user sees the window.
+void ResizeAfterFirstFrame();
 // Takes the element out of the document and forgets it and everything in it.
 void Remove(Node node);
 

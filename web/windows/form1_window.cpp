@@ -21,9 +21,10 @@ Form1Window::Form1Window(Node parent, std::function<void()> ended)
     , ended_(std::move(ended))
 {
     const WindowDesign& window = form1::Window;
-    rendered_ = RenderWindow(window, parent);
+    rendered_ = RenderWindow(window);
     menuBar_ = std::make_unique<MenuBar>(window, rendered_.menuBar,
                                          [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
+    Append(parent, rendered_.root);
     shown_.resize(window.controls.size());
     for (const Control field : form1::Fields)
         shown_[static_cast<std::size_t>(IndexOf(field))] = Text(field);
@@ -39,10 +40,13 @@ Form1Window::Form1Window(Node parent, std::function<void()> ended)
     Listen(DocumentNode, Bit(EventType::KeyDown) | Bit(EventType::MouseUp), *this);
     Listen(BrowserNode, Bit(EventType::Resize), *this);
 
-    FitFonts(window, rendered_);
     // Taking the focus chooses the start option, and that is a click on it, as on the desktop.
     if (const ControlIndex chosen = SetStartFocus(window, rendered_); chosen != NoControl)
         logic_.Click(IdAt<Control>(chosen));
+    // Whether every caption is whole in the faces this browser has is measured once the window
+    // is drawn at the design's size, which fits in Liberation Sans and Arial: the window can be
+    // used before.
+    ResizeAfterFirstFrame();
 }
 
 Form1Window::~Form1Window()

@@ -11,7 +11,8 @@ FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
     , closed_(std::move(closed))
 {
     const WindowDesign& window = frm_about::Window;
-    rendered_ = RenderWindow(window, parent);
+    rendered_ = RenderWindow(window);
+    Append(parent, rendered_.root);
     logic_.Load();
     for (const ControlDesign& row : window.controls) {
         if (row.kind == ControlKind::Button)

@@ -162,12 +162,12 @@ void WriteCaption(Node node, std::u16string_view caption)
     AppendText(node, run);
 }
 
-RenderedWindow RenderWindow(const WindowDesign& window, Node parent)
+RenderedWindow RenderWindow(const WindowDesign& window)
 {
     RenderedWindow rendered;
     const bool dialog = window.frame == WindowFrame::Dialog;
     const std::string name(window.name);
-    rendered.root = Create(dialog ? "dialog" : "section", parent);
+    rendered.root = Create(dialog ? "dialog" : "section", NoNode);
     AddClass(rendered.root, "window");
     AddClass(rendered.root, "designed");
     SetAttribute(rendered.root, "id", name);

@@ -28,9 +28,10 @@ struct RenderedWindow {
     [[nodiscard]] ControlIndex IndexOf(Node node) const;
 };
 
-// Creates the window below `parent`: the title bar with the window's caption, then the controls.
-// A dialog frame becomes a <dialog>, shown modally by the caller. Menus are MenuBar's.
-RenderedWindow RenderWindow(const WindowDesign& window, Node parent);
+// Creates the window, not yet in the page: the title bar with the window's caption, then the
+// controls. The caller puts its root into the page (Append) once it is complete. A dialog frame
+// becomes a <dialog>, shown modally by the caller. Menus are MenuBar's.
+RenderedWindow RenderWindow(const WindowDesign& window);
 
 // The element id of a control: its object name, prefixed in a dialog so that two windows that
 // use the same name ("Label1") do not share an id.

@@ -1,0 +1,103 @@
+// How long the page takes until it is ready, against a floor: the same controls in plain HTML
+// with the estimate in JavaScript (floor.js). Ready means the start state is shown (the focus on
+// the start option) and "Berechnen" answers with a message. Both load in headless Chromium, each
+// in a fresh browser context (nothing cached, no service worker), in pairs whose order alternates,
+// timed by the page itself from the start of navigation. A benchmark, not a test: it reports.
+//   node ready.mjs [PAIRS]   (default 30)
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { SiteDir, launchBrowser, serveSite } from '../support.mjs';
+
+const pairs = Number(process.argv[2] ?? 30);
+const Here = fileURLToPath(new URL('.', import.meta.url));
+
+// Runs in each page from its first script on: as soon as the start state is there, presses
+// "Berechnen"; once a message answers, keeps the moment the next frame is drawn (the start state
+// is shown then: laid out and painted).
+function watchForReady() {
+    let answered = false;
+    const ready = () => {
+        if (answered || document.activeElement?.id !== 'Option1(0)') return false;
+        document.getElementById('mn_berechnen')?.click();
+        const box = document.querySelector('dialog.message');
+        if (!box) return false;
+        answered = true;
+        box.remove();
+        requestAnimationFrame(() => setTimeout(() => {
+            window.readyAt = performance.now();
+        }));
+        return true;
+    };
+    // The start state comes with the focus moving or, should the focus come first, the elements.
+    const observer = new MutationObserver(() => {
+        if (ready()) observer.disconnect();
+    });
+    observer.observe(document, { childList: true, subtree: true });
+    document.addEventListener('focusin', () => {
+        if (ready()) observer.disconnect();
+    }, true);
+}
+
+async function timeLoad(browser, url) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(watchForReady);
+    await page.goto(url);
+    await page.waitForFunction(() => window.readyAt !== undefined, { timeout: 10000 });
+    const readyAt = await page.evaluate(() => window.readyAt);
+    await context.close();
+    return readyAt;
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const site = await serveSite();
+const floorDir = await mkdtemp(path.join(tmpdir(), 'velmuran-floor-'));
+const chromium = await launchBrowser({ netLog: false });
+try {
+    // The floor holds the page's own controls, as the module draws them.
+    const page = await chromium.browser.newPage();
+    await page.goto(site.url);
+    await page.waitForSelector('#Form1');
+    const controls = await page.$eval('#app', (app) => app.innerHTML.replace(/<noscript>.*?<\/noscript>/s, ''));
+    await page.close();
+    await writeFile(path.join(floorDir, 'index.html'), `<!DOCTYPE html>
+<html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Floor</title><link rel="stylesheet" href="style.css"><script type="module" src="floor.js"></script>
+</head><body><main id="app">${controls}</main></body></html>
+`);
+    await cp(path.join(SiteDir, 'style.css'), path.join(floorDir, 'style.css'));
+    await cp(path.join(SiteDir, 'favicon.png'), path.join(floorDir, 'favicon.png'));
+    await cp(path.join(Here, 'floor.js'), path.join(floorDir, 'floor.js'));
+    const floor = await serveSite(floorDir);
+
+    // One of each, not timed: the browser's own start-up is in neither.
+    await timeLoad(chromium.browser, site.url);
+    await timeLoad(chromium.browser, floor.url);
+    const times = { page: [], floor: [], ratios: [] };
+    for (let i = 0; i < pairs; ++i) {
+        const pageFirst = i % 2 === 0;
+        const first = await timeLoad(chromium.browser, pageFirst ? site.url : floor.url);
+        const second = await timeLoad(chromium.browser, pageFirst ? floor.url : site.url);
+        const [pageTime, floorTime] = pageFirst ? [first, second] : [second, first];
+        times.page.push(pageTime);
+        times.floor.push(floorTime);
+        times.ratios.push(pageTime / floorTime);
+    }
+    await floor.close();
+    const ms = (value) => `${value.toFixed(1)} ms`;
+    console.log(`${pairs} pairs, ready from the start of navigation, medians:`);
+    console.log(`  page  ${ms(median(times.page))}  (min ${ms(Math.min(...times.page))}, max ${ms(Math.max(...times.page))})`);
+    console.log(`  floor ${ms(median(times.floor))}  (min ${ms(Math.min(...times.floor))}, max ${ms(Math.max(...times.floor))})`);
+    console.log(`  page / floor: ${(median(times.page) / median(times.floor)).toFixed(2)}x (median of the pairs' ratios ${median(times.ratios).toFixed(2)}x)`);
+} finally {
+    await chromium.close();
+    await site.close();
+    await rm(floorDir, { recursive: true, force: true });
+}
