@@ -4,6 +4,10 @@
 import createVelmuran from './velmuran.js';
 
 const program = await createVelmuran();
+// The window the page was written with is taken over once it is all there.
+if (document.readyState === 'loading') {
+    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
+}
 program._velmuran_start();
 
 if ('serviceWorker' in navigator) {

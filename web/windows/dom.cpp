@@ -28,6 +28,10 @@ EM_JS(void, velmuran_dom_init, (), {
         for (let i = 0; i < length; ++i) text += String.fromCharCode(HEAPU8[at + i]);
         return text;
     };
+    // While the window drawn into the page at build time is taken over, elements are not made
+    // but taken in the order they were made then, and left as they are.
+    Module.adopt = null;
+    Module.adopted = 0;
     Module.add = function(element) {
         element.vh = Module.n.length;
         Module.n.push(element);
@@ -35,7 +39,21 @@ EM_JS(void, velmuran_dom_init, (), {
     };
 });
 
+EM_JS(int, velmuran_dom_begin_adopting, (), {
+    const drawn = Array.from(document.querySelectorAll("[data-n]"));
+    if (drawn.length === 0) return 0;
+    drawn.sort(function(a, b) { return Number(a.dataset.n) - Number(b.dataset.n); });
+    // Drawn inert, so that nothing could be entered before the rules were there.
+    for (const element of drawn) element.inert = false;
+    Module.adopt = drawn;
+    Module.adopted = 0;
+    return 1;
+});
+
+EM_JS(void, velmuran_dom_end_adopting, (), { Module.adopt = null; });
+
 EM_JS(int, velmuran_dom_create, (const char* tag, int tagLength, int parent), {
+    if (Module.adopt) return Module.add(Module.adopt[Module.adopted++]);
     const element = document.createElement(Module.s8(tag, tagLength));
     if (parent >= 0) Module.n[parent].append(element);
     return Module.add(element);
@@ -47,6 +65,7 @@ EM_JS(int, velmuran_dom_by_id, (const char* id, int idLength), {
 });
 
 EM_JS(void, velmuran_dom_attribute, (int node, const char* name, int nameLength, const char16_t* value, int valueLength), {
+    if (Module.adopt) return;
     const element = Module.n[node];
     if (valueLength < 0)
         element.removeAttribute(Module.s8(name, nameLength));
@@ -55,14 +74,17 @@ EM_JS(void, velmuran_dom_attribute, (int node, const char* name, int nameLength,
 });
 
 EM_JS(void, velmuran_dom_class, (int node, const char* name, int nameLength, int on), {
+    if (Module.adopt) return;
     Module.n[node].classList.toggle(Module.s8(name, nameLength), on !== 0);
 });
 
 EM_JS(void, velmuran_dom_style, (int node, const char* name, int nameLength, const char* value, int valueLength), {
+    if (Module.adopt) return;
     Module.n[node].style.setProperty(Module.s8(name, nameLength), Module.s8(value, valueLength));
 });
 
 EM_JS(void, velmuran_dom_text, (int node, const char16_t* text, int length, int append), {
+    if (Module.adopt) return;
     const element = Module.n[node];
     if (append)
         element.append(Module.s16(text, length));
@@ -70,7 +92,8 @@ EM_JS(void, velmuran_dom_text, (int node, const char16_t* text, int length, int 
         element.textContent = Module.s16(text, length);
 });
 
-EM_JS(void, velmuran_dom_append, (int parent, int node), { Module.n[parent].append(Module.n[node]); });
+EM_JS(void, velmuran_dom_append, (int parent, int node), {
+    if (Module.adopt) return; Module.n[parent].append(Module.n[node]); });
 
 EM_JS(void, velmuran_dom_after_frame, (), {
     requestAnimationFrame(function() {
@@ -78,7 +101,9 @@ EM_JS(void, velmuran_dom_after_frame, (), {
     });
 });
 
-EM_JS(void, velmuran_dom_hidden, (int node, int hidden), { Module.n[node].hidden = hidden !== 0; });
+EM_JS(void, velmuran_dom_hidden, (int node, int hidden), {
+    if (!Module.adopt) Module.n[node].hidden = hidden !== 0;
+});
 
 EM_JS(void, velmuran_dom_remove, (int node), {
     const element = Module.n[node];
@@ -119,6 +144,7 @@ EM_JS(int, velmuran_dom_value, (int node), {
 });
 
 EM_JS(void, velmuran_dom_set_value, (int node, const char16_t* text, int length), {
+    if (Module.adopt) return;
     Module.n[node].value = Module.s16(text, length);
 });
 
@@ -279,6 +305,17 @@ void Clear(Node node)
 void SetHidden(Node node, bool hidden)
 {
     velmuran_dom_hidden(node, hidden ? 1 : 0);
+}
+
+bool BeginAdopting()
+{
+    ensureInitialised();
+    return velmuran_dom_begin_adopting() != 0;
+}
+
+void EndAdopting()
+{
+    velmuran_dom_end_adopting();
 }
 
 void Append(Node parent, Node node)

@@ -74,6 +74,13 @@ void SetText(Node node, std::u16string_view text);
 void AppendText(Node node, std::u16string_view text);
 void Clear(Node node);
 void SetHidden(Node node, bool hidden);
+// The main window is drawn into the page when the site is built (web/prerender.mjs), so that the
+// browser shows it while the module loads. Between these two calls the window's elements are taken
+// over rather than made: Create hands out the drawn ones in the order they were made at build time,
+// and the calls that would set what they already have do nothing. False when the page holds none.
+bool BeginAdopting();
+void EndAdopting();
+
 // Puts an element made without a parent into one; a window is built apart and put into the page
 // whole, which spares the page working out its style after every step.
 void Append(Node parent, Node node);

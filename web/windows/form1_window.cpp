@@ -21,10 +21,15 @@ Form1Window::Form1Window(Node parent, std::function<void()> ended)
     , ended_(std::move(ended))
 {
     const WindowDesign& window = form1::Window;
+    // The first window was drawn into the page when the site was built, and is taken over; once
+    // ended, it is made anew.
+    const bool adopting = BeginAdopting();
     rendered_ = RenderWindow(window);
     menuBar_ = std::make_unique<MenuBar>(window, rendered_.menuBar,
                                          [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
     Append(parent, rendered_.root);
+    if (adopting)
+        EndAdopting();
     shown_.resize(window.controls.size());
     for (const Control field : form1::Fields)
         shown_[static_cast<std::size_t>(IndexOf(field))] = Text(field);

@@ -61,18 +61,18 @@ const site = await serveSite();
 const floorDir = await mkdtemp(path.join(tmpdir(), 'velmuran-floor-'));
 const chromium = await launchBrowser({ netLog: false });
 try {
-    // The floor holds the page's own controls, as the module draws them.
-    const page = await chromium.browser.newPage();
-    await page.goto(site.url);
-    await page.waitForSelector('#Form1');
-    const controls = await page.$eval('#app', (app) => app.innerHTML.replace(/<noscript>.*?<\/noscript>/s, ''));
-    await page.close();
+    // The floor holds the page's own controls, as the build draws them into the page, and
+    // their style sheets; its script is floor.js instead of the module.
+    const index = await readFile(path.join(SiteDir, 'index.html'), 'utf8');
+    const controls = /<main id="app">(.*)<\/main>/s.exec(index)[1].replace(/<noscript>.*?<\/noscript>/s, '').replace(' inert', '');
     await writeFile(path.join(floorDir, 'index.html'), `<!DOCTYPE html>
 <html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Floor</title><link rel="stylesheet" href="style.css"><script type="module" src="floor.js"></script>
+<title>Floor</title><link rel="stylesheet" href="style.css"><link rel="stylesheet" href="places.css">
+<script type="module" src="floor.js" async></script>
 </head><body><main id="app">${controls}</main></body></html>
 `);
     await cp(path.join(SiteDir, 'style.css'), path.join(floorDir, 'style.css'));
+    await cp(path.join(SiteDir, 'places.css'), path.join(floorDir, 'places.css'));
     await cp(path.join(SiteDir, 'favicon.png'), path.join(floorDir, 'favicon.png'));
     await cp(path.join(Here, 'floor.js'), path.join(floorDir, 'floor.js'));
     const floor = await serveSite(floorDir);

@@ -1,0 +1,87 @@
+// Writes the main window as the page starts with it, drawn by the windows code itself
+// (web/app/prerender.cpp, built for node) on a small stand-in for the document, so that the
+// browser shows the window while the module loads, and the module then takes it over
+// (BeginAdopting in web/windows/dom.hpp). Run at build time:
+//   node prerender.mjs PRERENDER_JS WINDOW_HTML PLACES_CSS
+// WINDOW_HTML gets the window's markup, each element numbered (data-n) in the order it was made;
+// PLACES_CSS the style properties set on them, which the page's Content-Security-Policy allows
+// only from a style sheet.
+import { writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+
+const [program, htmlFile, cssFile] = process.argv.slice(2);
+let made = 0;
+
+class Element {
+    constructor(tag) {
+        this.tag = tag;
+        this.n = made++;
+        this.attributes = new Map();
+        this.properties = new Map();
+        this.classes = [];
+        this.children = [];
+        this.value = '';
+        this.checked = false;
+        this.hidden = false;
+        this.inert = false;
+        this.style = { setProperty: (name, value) => this.properties.set(name, value) };
+        this.classList = {
+            toggle: (name, on) => {
+                this.classes = this.classes.filter((c) => c !== name);
+                if (on) this.classes.push(name);
+            },
+        };
+    }
+
+    setAttribute(name, value) { this.attributes.set(name, String(value)); }
+    removeAttribute(name) { this.attributes.delete(name); }
+    append(...items) { this.children.push(...items); }
+    set textContent(text) { this.children = text ? [text] : []; }
+    get isConnected() { return true; }
+    addEventListener() {}
+    focus() {}
+}
+
+const app = new Element('main');
+made = 0;
+globalThis.document = {
+    createElement: (tag) => new Element(tag),
+    getElementById: (id) => (id === 'app' ? app : null),
+    querySelectorAll: () => [],
+    addEventListener() {},
+    activeElement: null,
+};
+globalThis.window = { addEventListener() {}, dispatchEvent() {} };
+globalThis.requestAnimationFrame = () => {};
+
+const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/"/g, '&quot;');
+const Void = new Set(['input', 'img']);
+
+function html(element) {
+    if (typeof element === 'string') return escape(element);
+    const attributes = [['data-n', element.n], ...element.attributes];
+    if (element.classes.length) attributes.push(['class', element.classes.join(' ')]);
+    if (element.tag === 'input' && element.value) attributes.push(['value', element.value]);
+    const flags = ['checked', 'hidden', 'inert'].filter((flag) => element[flag]);
+    const open = `<${element.tag}${attributes.map(([name, value]) => ` ${name}="${escape(String(value))}"`).join('')}${flags.map((flag) => ` ${flag}`).join('')}>`;
+    return Void.has(element.tag) ? open : `${open}${element.children.map(html).join('')}</${element.tag}>`;
+}
+
+function css(element, rules) {
+    if (typeof element === 'string') return rules;
+    if (element.properties.size)
+        rules.push(`[data-n="${element.n}"]{${[...element.properties].map(([name, value]) => `${name}:${value}`).join(';')}}`);
+    element.children.forEach((child) => css(child, rules));
+    return rules;
+}
+
+globalThis.prerendered = () => {
+    const [window] = app.children;
+    // Nothing in it takes a press or a key until the module has taken it over.
+    window.inert = true;
+    writeFileSync(htmlFile, html(window));
+    writeFileSync(cssFile, `/* Written by web/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`);
+};
+
+createRequire(import.meta.url)(path.resolve(program));
