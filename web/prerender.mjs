@@ -24,7 +24,6 @@ class Element {
         this.value = '';
         this.checked = false;
         this.hidden = false;
-        this.inert = false;
         this.style = { setProperty: (name, value) => this.properties.set(name, value) };
         this.classList = {
             toggle: (name, on) => {
@@ -63,7 +62,7 @@ function html(element) {
     const attributes = [['data-n', element.n], ...element.attributes];
     if (element.classes.length) attributes.push(['class', element.classes.join(' ')]);
     if (element.tag === 'input' && element.value) attributes.push(['value', element.value]);
-    const flags = ['checked', 'hidden', 'inert'].filter((flag) => element[flag]);
+    const flags = ['checked', 'hidden'].filter((flag) => element[flag]);
     const open = `<${element.tag}${attributes.map(([name, value]) => ` ${name}="${escape(String(value))}"`).join('')}${flags.map((flag) => ` ${flag}`).join('')}>`;
     return Void.has(element.tag) ? open : `${open}${element.children.map(html).join('')}</${element.tag}>`;
 }
@@ -78,8 +77,6 @@ function css(element, rules) {
 
 globalThis.prerendered = () => {
     const [window] = app.children;
-    // Nothing in it takes a press or a key until the module has taken it over.
-    window.inert = true;
     writeFileSync(htmlFile, html(window));
     writeFileSync(cssFile, `/* Written by web/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`);
 };

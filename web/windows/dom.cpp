@@ -43,8 +43,6 @@ EM_JS(int, velmuran_dom_begin_adopting, (), {
     const drawn = Array.from(document.querySelectorAll("[data-n]"));
     if (drawn.length === 0) return 0;
     drawn.sort(function(a, b) { return Number(a.dataset.n) - Number(b.dataset.n); });
-    // Drawn inert, so that nothing could be entered before the rules were there.
-    for (const element of drawn) element.inert = false;
     Module.adopt = drawn;
     Module.adopted = 0;
     return 1;
@@ -217,6 +215,7 @@ std::vector<std::function<void()>>& deferred()
 }
 
 int dispatchDepth = 0;
+bool adopting = false;
 
 bool initialised = false;
 
@@ -310,12 +309,19 @@ void SetHidden(Node node, bool hidden)
 bool BeginAdopting()
 {
     ensureInitialised();
-    return velmuran_dom_begin_adopting() != 0;
+    adopting = velmuran_dom_begin_adopting() != 0;
+    return adopting;
 }
 
 void EndAdopting()
 {
+    adopting = false;
     velmuran_dom_end_adopting();
+}
+
+bool Adopting()
+{
+    return adopting;
 }
 
 void Append(Node parent, Node node)

@@ -80,6 +80,7 @@ void SetHidden(Node node, bool hidden);
 // and the calls that would set what they already have do nothing. False when the page holds none.
 bool BeginAdopting();
 void EndAdopting();
+[[nodiscard]] bool Adopting();
 
 // Puts an element made without a parent into one; a window is built apart and put into the page
 // whole, which spares the page working out its style after every step.

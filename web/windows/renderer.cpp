@@ -115,13 +115,92 @@ void setAccessibleName(const WindowDesign& window, const RenderedWindow& rendere
         SetAttribute(rendered.At(control), "aria-label", name);
 }
 
-// A check box or option: the input inside a label that carries its caption.
-void createChoice(Node parent, std::string_view type, Node& box, Node& control, Node& caption)
+
+
+// Everything about the elements but their being there: names, places, captions' fonts, groups.
+void dress(const WindowDesign& window, const RenderedWindow& rendered)
 {
-    box = Create("label", parent);
-    control = Create("input", box);
-    SetAttribute(control, "type", type);
-    caption = Create("span", box);
+    const std::string name(window.name);
+    AddClass(rendered.root, "window");
+    AddClass(rendered.root, "designed");
+    SetAttribute(rendered.root, "id", name);
+    AddClass(rendered.title, "title");
+    SetAttribute(rendered.title, "id", name + ".title");
+    SetText(rendered.title, window.caption);
+    SetAttribute(rendered.root, "aria-labelledby", name + ".title");
+    if (rendered.menuBar != NoNode)
+        AddClass(rendered.menuBar, "menubar");
+    AddClass(rendered.client, "client");
+    SetStyle(rendered.client, "--w", pixels(window.client.width));
+    SetStyle(rendered.client, "--h", pixels(window.client.height));
+
+    for (const ControlDesign& row : window.controls) {
+        const Node box = rendered.boxes[static_cast<std::size_t>(row.id)];
+        const Node control = rendered.At(row.id);
+        switch (row.kind) {
+        case ControlKind::Option:
+            SetAttribute(control, "type", "radio");
+            SetAttribute(control, "name", name + ".group" + std::to_string(OptionGroup(window, row.id)));
+            break;
+        case ControlKind::Check:
+            SetAttribute(control, "type", "checkbox");
+            break;
+        case ControlKind::Text:
+            SetAttribute(control, "type", "text");
+            // Digits and the period are all a field takes: a keypad that has the period, no
+            // corrections, no suggestions from earlier entries (docs/web.md).
+            SetAttribute(control, "inputmode", "decimal");
+            SetAttribute(control, "autocomplete", "off");
+            SetAttribute(control, "spellcheck", "false");
+            SetAttribute(control, "autocapitalize", "off");
+            SetAttribute(control, "enterkeyhint", "next");
+            SetValue(control, row.caption);
+            break;
+        case ControlKind::Button:
+            SetAttribute(control, "type", "button");
+            if (const auto key = AccessKey(row.caption))
+                SetAttribute(control, "aria-keyshortcuts", u"Alt+" + std::u16string(1, *key));
+            break;
+        case ControlKind::Picture:
+            SetAttribute(control, "src", "favicon.png");
+            SetAttribute(control, "alt", "");
+            SetAttribute(control, "width", std::to_string(IconPixels));
+            SetAttribute(control, "height", std::to_string(IconPixels));
+            break;
+        case ControlKind::Line:
+            SetStyle(control, "background-color",
+                     "rgb(" + std::to_string(row.colour.red) + "," + std::to_string(row.colour.green) + ","
+                         + std::to_string(row.colour.blue) + ")");
+            break;
+        case ControlKind::Frame:
+        case ControlKind::Label:
+        case ControlKind::Paragraph:
+            break;
+        }
+        AddClass(box, "placed");
+        AddClass(box, kindName(row.kind));
+        if (row.kind != ControlKind::Frame)
+            AddClass(box, "control");
+        if (row.font == ControlFont::Emphasis)
+            AddClass(box, "emphasis");
+        place(box, row.place);
+        SetAttribute(control, "id", ElementId(window, row));
+        if (!row.tooltip.empty()) {
+            SetAttribute(box, "title", row.tooltip);
+            SetAttribute(control, "title", row.tooltip);
+        }
+        setAccessibleName(window, rendered, row.id, row.caption);
+        if (row.buddy != NoControl)
+            SetAttribute(control, "for", ElementId(window, Row(window, row.buddy)));
+    }
+
+    layOutRows(window, rendered, NoControl, rendered.client);
+    for (const ControlDesign& row : window.controls) {
+        if (row.kind == ControlKind::Frame)
+            layOutRows(window, rendered, row.id, rendered.At(row.id));
+    }
+    SetStyle(rendered.root, "--touch-pt", points(PointSizeOf(ControlFont::Dialog, TouchPointSize)));
+    SetStyle(rendered.root, "--touch-emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, TouchPointSize)));
 }
 
 } // namespace
@@ -166,25 +245,12 @@ RenderedWindow RenderWindow(const WindowDesign& window)
 {
     RenderedWindow rendered;
     const bool dialog = window.frame == WindowFrame::Dialog;
-    const std::string name(window.name);
     rendered.root = Create(dialog ? "dialog" : "section", NoNode);
-    AddClass(rendered.root, "window");
-    AddClass(rendered.root, "designed");
-    SetAttribute(rendered.root, "id", name);
     // The main window's title is the page's heading, as it is the program's.
     rendered.title = Create(dialog ? "h2" : "h1", rendered.root);
-    AddClass(rendered.title, "title");
-    SetAttribute(rendered.title, "id", name + ".title");
-    SetText(rendered.title, window.caption);
-    SetAttribute(rendered.root, "aria-labelledby", name + ".title");
-    if (!window.menus.empty()) {
+    if (!window.menus.empty())
         rendered.menuBar = Create("div", rendered.root);
-        AddClass(rendered.menuBar, "menubar");
-    }
     rendered.client = Create("div", rendered.root);
-    AddClass(rendered.client, "client");
-    SetStyle(rendered.client, "--w", pixels(window.client.width));
-    SetStyle(rendered.client, "--h", pixels(window.client.height));
 
     const std::size_t count = window.controls.size();
     rendered.controls.assign(count, NoNode);
@@ -202,23 +268,13 @@ RenderedWindow RenderWindow(const WindowDesign& window)
             caption = Create("legend", box);
             break;
         case ControlKind::Option:
-            createChoice(parentNode, "radio", box, control, caption);
-            SetAttribute(control, "name", name + ".group" + std::to_string(OptionGroup(window, row.id)));
-            break;
         case ControlKind::Check:
-            createChoice(parentNode, "checkbox", box, control, caption);
+            box = Create("label", parentNode);
+            control = Create("input", box);
+            caption = Create("span", box);
             break;
         case ControlKind::Text:
             box = control = Create("input", parentNode);
-            SetAttribute(control, "type", "text");
-            // Digits and the period are all a field takes: a keypad that has the period, no
-            // corrections, no suggestions from earlier entries (docs/web.md).
-            SetAttribute(control, "inputmode", "decimal");
-            SetAttribute(control, "autocomplete", "off");
-            SetAttribute(control, "spellcheck", "false");
-            SetAttribute(control, "autocapitalize", "off");
-            SetAttribute(control, "enterkeyhint", "next");
-            SetValue(control, row.caption);
             break;
         case ControlKind::Label:
             box = control = caption = Create(row.buddy != NoControl ? "label" : "div", parentNode);
@@ -228,57 +284,24 @@ RenderedWindow RenderWindow(const WindowDesign& window)
             break;
         case ControlKind::Button:
             box = control = caption = Create("button", parentNode);
-            SetAttribute(control, "type", "button");
-            if (const auto key = AccessKey(row.caption))
-                SetAttribute(control, "aria-keyshortcuts", u"Alt+" + std::u16string(1, *key));
             break;
         case ControlKind::Picture:
             box = control = Create("img", parentNode);
-            SetAttribute(control, "src", "favicon.png");
-            SetAttribute(control, "alt", "");
-            SetAttribute(control, "width", std::to_string(IconPixels));
-            SetAttribute(control, "height", std::to_string(IconPixels));
             break;
         case ControlKind::Line:
             box = control = Create("div", parentNode);
-            SetStyle(control, "background-color",
-                     "rgb(" + std::to_string(row.colour.red) + "," + std::to_string(row.colour.green) + ","
-                         + std::to_string(row.colour.blue) + ")");
             break;
         }
         rendered.controls[static_cast<std::size_t>(row.id)] = control;
         rendered.boxes[static_cast<std::size_t>(row.id)] = box;
         rendered.captions[static_cast<std::size_t>(row.id)] = caption;
-
-        AddClass(box, "placed");
-        AddClass(box, kindName(row.kind));
-        if (row.kind != ControlKind::Frame)
-            AddClass(box, "control");
-        if (row.font == ControlFont::Emphasis)
-            AddClass(box, "emphasis");
-        place(box, row.place);
-        SetAttribute(control, "id", ElementId(window, row));
-        if (!row.tooltip.empty()) {
-            SetAttribute(box, "title", row.tooltip);
-            SetAttribute(control, "title", row.tooltip);
-        }
-        if (caption != NoNode && row.kind != ControlKind::Text)
+        // Made here, not below: an access key is an element of its own.
+        if (caption != NoNode)
             WriteCaption(caption, row.caption);
-        setAccessibleName(window, rendered, row.id, row.caption);
     }
-    // Only now does every field exist that a label can name.
-    for (const ControlDesign& row : window.controls) {
-        if (row.buddy != NoControl)
-            SetAttribute(rendered.At(row.id), "for", ElementId(window, Row(window, row.buddy)));
-    }
-
-    layOutRows(window, rendered, NoControl, rendered.client);
-    for (const ControlDesign& row : window.controls) {
-        if (row.kind == ControlKind::Frame)
-            layOutRows(window, rendered, row.id, rendered.At(row.id));
-    }
-    SetStyle(rendered.root, "--touch-pt", points(PointSizeOf(ControlFont::Dialog, TouchPointSize)));
-    SetStyle(rendered.root, "--touch-emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, TouchPointSize)));
+    // A window drawn into the page at build time has all that follows already.
+    if (!Adopting())
+        dress(window, rendered);
     return rendered;
 }
 
