@@ -97,12 +97,13 @@ function requestsOf(log) {
 
 // A page whose browser language is `language`: its Accept-Language and navigator.language
 // (user agent override) and its Intl default (locale override), as a browser set to it has.
+// `browser` may be a browser context.
 export async function pageInLanguage(browser, language) {
     const page = await browser.newPage();
     const session = await page.createCDPSession();
     await session.send('Emulation.setLocaleOverride', { locale: language });
     await session.send('Emulation.setUserAgentOverride', {
-        userAgent: await browser.userAgent(),
+        userAgent: await page.browser().userAgent(),
         acceptLanguage: `${language},${language.split('-')[0]}`,
     });
     return page;

@@ -409,6 +409,61 @@ describe('the info dialog', () => {
     }
 });
 
+describe('the window drawn into the page when the site is built', () => {
+    const browser = withBrowser();
+
+    // The window's elements as a screen reader and the eye get them: every element's tag,
+    // attributes (but the build's numbering) and own text, and where each control is.
+    const snapshot = (page) => page.$eval('#Form1', (window) => [...window.querySelectorAll('*')].map((element) => ({
+        tag: element.tagName,
+        // The build writes the start option's state and the fields' texts as attributes; the
+        // program sets them, which is compared below.
+        attributes: [...element.attributes].filter((a) => !['data-n', 'style', 'checked', 'value'].includes(a.name))
+            .map((a) => `${a.name}=${a.value}`).sort(),
+        text: [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.textContent).join(''),
+        box: element.matches('.placed') ? Object.values(element.getBoundingClientRect().toJSON()) : null,
+        value: element.value ?? null,
+        checked: element.checked ?? null,
+    })));
+
+    it('is the window the program draws itself, once it is started again', async () => {
+        const page = await browser.open();
+        assert.ok(await page.$('#Form1[data-n]'));
+        const drawn = await snapshot(page);
+        await chord(page, 'Alt', 'KeyD');
+        await page.keyboard.press('Enter');
+        await page.click('.ended button');
+        await windowShown(page);
+        assert.equal(await page.$('#Form1[data-n]'), null);
+        assert.deepEqual(await snapshot(page), drawn);
+    });
+
+    it('takes no key and no press until the program runs', async () => {
+        // A first visit, in a context of its own: no service worker answers in place of the server.
+        const context = await browser.chromium.browser.createBrowserContext();
+        const page = await pageInLanguage(context, 'de-DE');
+        // The module held back until the window has been tried.
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        await page.setRequestInterception(true);
+        page.on('request', async (request) => {
+            if (request.url().endsWith('/velmuran.js')) await held;
+            request.continue();
+        });
+        await page.goto(browser.site.url, { waitUntil: 'domcontentloaded' });
+        await page.waitForSelector(byId('Text1'));
+        await page.click(byId('Text1'));
+        await page.keyboard.type('abc');
+        await page.click(byId('Check1(0)'));
+        assert.equal(await valueOf(page, 'Text1'), '75');
+        assert.equal(await page.$eval(byId('Check1(0)'), (check) => check.checked), false);
+        release();
+        await windowShown(page);
+        assert.equal(await computeWorkedExample(page), Message('0,38'));
+        await context.close();
+    });
+});
+
 describe('ending the program and starting it again', () => {
     const browser = withBrowser();
 
