@@ -145,6 +145,21 @@ describe('the entry cases, typed and pasted into the real fields', () => {
         });
     }
 
+    // A phone keyboard may send a word at once: each of its characters is typed on its own, so a
+    // refused one lets the others through (a paste of the same would be refused whole).
+    it('several characters typed at once each pass the typing rule', async () => {
+        const page = await browser.open();
+        const typeAtOnce = (id, text) => page.$eval(byId(id), (field, typed) => {
+            field.focus();
+            field.setSelectionRange(0, field.value.length);
+            const event = new InputEvent('beforeinput', { inputType: 'insertText', data: typed, cancelable: true, bubbles: true });
+            return field.dispatchEvent(event) ? 'not cancelled' : field.value;
+        }, text);
+        assert.equal(await typeAtOnce('Text2(1)', '1,5'), '15');
+        assert.equal(await typeAtOnce('Text1', '8a0 kg'), '80');
+        assert.equal(await typeAtOnce('Text3', '123'), '12');
+    });
+
     it('a drop goes through the same check as a paste', async () => {
         const page = await browser.open();
         const drop = (id, text) => page.$eval(byId(id), (field, dropped) => {
@@ -164,11 +179,20 @@ describe('entering and leaving a field', () => {
 
     it('a press selects the whole text once it is through; a second press places the caret', async () => {
         const page = await browser.open();
-        await page.click(byId('Text1'));
+        const field = await page.$eval(byId('Text1'), (element) => {
+            const box = element.getBoundingClientRect();
+            return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+        });
+        await page.mouse.move(field.x, field.y);
+        await page.mouse.down();
+        assert.equal(await activeId(page), 'Text1');
+        const [start, end] = await selectionOf(page, 'Text1');
+        assert.equal(start, end, 'selected while the press is held');
+        await page.mouse.up();
         assert.deepEqual(await selectionOf(page, 'Text1'), [0, 2]);
         await page.click(byId('Text1'));
-        const [start, end] = await selectionOf(page, 'Text1');
-        assert.equal(start, end);
+        const [caret, caretEnd] = await selectionOf(page, 'Text1');
+        assert.equal(caret, caretEnd);
     });
 
     it('a press on the window\'s ground or a frame keeps the focus and the field as they are', async () => {
