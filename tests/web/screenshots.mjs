@@ -18,8 +18,8 @@ try {
         await page.setViewport(view.viewport);
         await page.goto(site.url);
         await page.waitForSelector('#Form1');
-        // The phone's picture is as tall as the window.
-        const height = await page.evaluate(() => Math.ceil(document.documentElement.scrollHeight));
+        // The picture ends a little below the window.
+        const height = await page.evaluate(() => Math.ceil(document.getElementById('Form1').getBoundingClientRect().bottom) + 16);
         await page.screenshot({ path: path.join(out, view.file), clip: { x: 0, y: 0, width: view.viewport.width, height: Math.min(height, view.viewport.height) } });
         await page.close();
     }
