@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages cmake ninja-build g++ libbenchmark-dev libgtest-dev
+ensure_packages cmake ninja-build g++ "${NUMBER_PACKAGES[@]}" libbenchmark-dev libgtest-dev
 build="$root/build/bench"
 cd "$root"
 cmake --preset bench >/dev/null

@@ -2,6 +2,7 @@
 
 #include "tests/support/memory_registry.hpp"
 #include "tests/support/recording_registry.hpp"
+#include "tests/support/utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -122,42 +123,11 @@ TEST_F(GetKeyValueTest, AValueOfZeroBytesIsAbandonedButTheKeyIsClosed)
 }
 
 // A registry on a system whose ANSI code page is UTF-8 ("Unicode UTF-8 for worldwide language
-// support"), where one character may take several bytes. Characters of the Basic Multilingual
-// Plane are enough here.
+// support"), where one character may take several bytes.
 class Utf8Registry : public MemoryRegistry {
 public:
-    [[nodiscard]] std::string ToAnsi(std::u16string_view text) const override
-    {
-        std::string bytes;
-        for (const char16_t c : text) {
-            if (c < 0x80) {
-                bytes += static_cast<char>(c);
-            } else if (c < 0x800) {
-                bytes += static_cast<char>(0xC0 | (c >> 6));
-                bytes += static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                bytes += static_cast<char>(0xE0 | (c >> 12));
-                bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                bytes += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        return bytes;
-    }
-
-    [[nodiscard]] std::u16string FromAnsi(std::string_view bytes) const override
-    {
-        std::u16string text;
-        for (std::size_t i = 0; i < bytes.size();) {
-            const auto lead = static_cast<unsigned char>(bytes[i]);
-            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : 3;
-            char16_t c = length == 1 ? lead : length == 2 ? (lead & 0x1F) : (lead & 0x0F);
-            for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k)
-                c = static_cast<char16_t>((c << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F));
-            text += c;
-            i += length;
-        }
-        return text;
-    }
+    [[nodiscard]] std::string ToAnsi(std::u16string_view text) const override { return testing::ToUtf8(text); }
+    [[nodiscard]] std::u16string FromAnsi(std::string_view bytes) const override { return testing::FromUtf8(bytes); }
 };
 
 TEST(GetKeyValueOnAMultiByteCodePage, TextIsCutAsBytesThenConverted)

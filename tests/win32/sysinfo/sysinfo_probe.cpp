@@ -6,6 +6,7 @@
 #include "core/sysinfo/sys_info.hpp"
 #include "win32/sysinfo/program_start.hpp"
 #include "win32/sysinfo/windows_file_finder.hpp"
+#include "tests/support/utf8.hpp"
 #include "win32/sysinfo/windows_registry.hpp"
 
 #include <windows.h>
@@ -21,20 +22,8 @@ namespace {
 std::string utf8(const std::u16string& text)
 {
     std::string bytes;
-    for (const char16_t c : text) {
-        if (c == 0) {
-            bytes += "\\0";
-        } else if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char16_t c : text)
+        bytes += c == 0 ? std::string("\\0") : velmuran::testing::ToUtf8(std::u16string_view(&c, 1));
     return bytes;
 }
 
