@@ -77,6 +77,9 @@ function css(element, rules) {
 
 globalThis.prerendered = () => {
     const [window] = app.children;
+    // Until the program takes the window over it takes no key and no press: nothing may be
+    // entered that its rules have not seen.
+    window.attributes.set('inert', '');
     writeFileSync(htmlFile, html(window));
     writeFileSync(cssFile, `/* Written by web/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`);
 };

@@ -48,7 +48,11 @@ EM_JS(int, velmuran_dom_begin_adopting, (), {
     return 1;
 });
 
-EM_JS(void, velmuran_dom_end_adopting, (), { Module.adopt = null; });
+EM_JS(void, velmuran_dom_end_adopting, (), {
+    // The drawn window was inert until now (web/prerender.mjs).
+    Module.adopt[0].removeAttribute("inert");
+    Module.adopt = null;
+});
 
 EM_JS(int, velmuran_dom_create, (const char* tag, int tagLength, int parent), {
     if (Module.adopt) return Module.add(Module.adopt[Module.adopted++]);

@@ -64,7 +64,11 @@ try {
     // The floor holds the page's own controls, as the build draws them into the page, and
     // their style sheets; its script is floor.js instead of the module.
     const index = await readFile(path.join(SiteDir, 'index.html'), 'utf8');
-    const controls = /<main id="app">(.*)<\/main>/s.exec(index)[1].replace(/<noscript>.*?<\/noscript>/s, '');
+    // Taken without the page's no-script line and without the inert state the page holds its
+    // window in until the program runs.
+    const controls = /<main id="app">(.*)<\/main>/s.exec(index)[1]
+        .replace(/<noscript>.*?<\/noscript>/s, '')
+        .replace(' inert=""', '');
     await writeFile(path.join(floorDir, 'index.html'), `<!DOCTYPE html>
 <html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Floor</title><link rel="stylesheet" href="style.css"><link rel="stylesheet" href="places.css">
