@@ -51,6 +51,19 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth dbus-daemon)
 WEB_PACKAGES=(cmake ninja-build emscripten "${NUMBER_PACKAGES[@]}" librsvg2-bin pngquant python3)
 WEB_TEST_PACKAGES=(chromium)
 
+# What the browser tests need: Chromium, node with npm, and the pinned packages of tests/web.
+# Debian 12 has node and npm as two packages, nodejs and npm. A node installed from elsewhere
+# (nodesource's, say, which replaces the nodejs package) brings its own npm, and Debian's npm
+# package would conflict with it: npm is installed only when there is none.
+ensure_browser_test_tools() {
+    ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    if ! command -v npm >/dev/null; then
+        ensure_packages nodejs npm
+    fi
+    # Exactly the locked versions; no package has an install script, and none may run one.
+    (cd "$(dirname "${BASH_SOURCE[0]}")/../tests/web" && npm ci --ignore-scripts --no-audit --no-fund)
+}
+
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -8,10 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+ensure_browser_test_tools
 cd "$root"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(njobs)"
 cd tests/web
-npm ci --ignore-scripts --no-audit --no-fund
 node bench/ready.mjs "${1:-30}"

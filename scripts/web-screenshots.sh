@@ -8,11 +8,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
 out=$(cd "${1:-$root/docs}" && pwd)
 
-ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+ensure_browser_test_tools
 cd "$root"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$(njobs)"
 cd tests/web
-npm ci --ignore-scripts --no-audit --no-fund
 node screenshots.mjs "$out"
 echo "written: $out/web-desktop.png $out/web-phone.png"

@@ -6,13 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
-# Debian 12 has node and npm as two packages, nodejs and npm. A node installed from elsewhere
-# (nodesource's, say, which replaces the nodejs package) brings its own npm, and Debian's npm
-# package would conflict with it: npm is installed only when there is none.
-if ! command -v npm >/dev/null; then
-    ensure_packages nodejs npm
-fi
+ensure_browser_test_tools
 echo "node $(node --version), npm $(npm --version), $(chromium --version 2>/dev/null)"
 cd "$root"
 
@@ -32,6 +26,4 @@ bash tests/web/site-size.sh build/web/site
 
 echo "--- the site in Chromium"
 cd tests/web
-# Exactly the locked versions; no package has an install script, and none may run one.
-npm ci --ignore-scripts --no-audit --no-fund
 node --test site.test.mjs windows.test.mjs layout.test.mjs

@@ -1,30 +1,14 @@
 #pragma once
 
+#include "core/text/utf8.hpp"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-// UTF-8 for the tests' own needs: a registry whose ANSI code page is UTF-8, and readable output
-// from programs the tests run. Characters of the Basic Multilingual Plane are enough here.
+// UTF-8 back to UTF-16, for the tests' own needs: a registry whose ANSI code page is UTF-8.
+// Characters of the Basic Multilingual Plane are enough here, as for ToUtf8.
 namespace velmuran::testing {
-
-inline std::string ToUtf8(std::u16string_view text)
-{
-    std::string bytes;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
-}
 
 inline std::u16string FromUtf8(std::string_view bytes)
 {

@@ -126,7 +126,7 @@ TEST_F(GetKeyValueTest, AValueOfZeroBytesIsAbandonedButTheKeyIsClosed)
 // support"), where one character may take several bytes.
 class Utf8Registry : public MemoryRegistry {
 public:
-    [[nodiscard]] std::string ToAnsi(std::u16string_view text) const override { return testing::ToUtf8(text); }
+    [[nodiscard]] std::string ToAnsi(std::u16string_view text) const override { return ToUtf8(text); }
     [[nodiscard]] std::u16string FromAnsi(std::string_view bytes) const override { return testing::FromUtf8(bytes); }
 };
 

@@ -3,7 +3,7 @@
 // by its element id, the object name of its row. Run under node at build time.
 #include "core/ui/form1_design.hpp"
 #include "tests/support/entry_cases.hpp"
-#include "web/windows/utf8.hpp"
+#include "core/text/utf8.hpp"
 
 #include <cstdio>
 #include <string>
@@ -24,7 +24,7 @@ std::string json(std::u16string_view text)
             std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
             out += escaped;
         } else {
-            out += velmuran::web::Utf8(std::u16string_view(&unit, 1));
+            out += velmuran::ToUtf8(std::u16string_view(&unit, 1));
         }
     }
     return out + "\"";

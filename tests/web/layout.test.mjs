@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { after, before, describe, it } from 'node:test';
-import { byId, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown } from './support.mjs';
+import { describe, it } from 'node:test';
+import { byId, messageShown, withBrowser } from './support.mjs';
 
 const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -59,23 +59,10 @@ async function openInfo(page) {
 
 for (const [name, viewport] of Object.entries(Layouts)) {
     describe(`the ${name} layout (${viewport.width} px)`, () => {
-        let site;
-        let chromium;
+        const browser = withBrowser();
         let page;
-        before(async () => {
-            site = await serveSite();
-            chromium = await launchBrowser();
-        });
-        after(async () => {
-            await chromium?.close();
-            await site?.close();
-        });
         const open = async () => {
-            await page?.close();
-            page = await pageInLanguage(chromium.browser, 'de-DE');
-            await page.setViewport(viewport);
-            await page.goto(site.url);
-            await windowShown(page);
+            page = await browser.open('de-DE', viewport);
             return page;
         };
 

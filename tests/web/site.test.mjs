@@ -10,11 +10,12 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-    SiteDir, SitePath, computeWorkedExample, countViolations, launchBrowser, pageInLanguage, serveSite,
+    Project, SiteDir, SitePath, computeWorkedExample, countViolations, launchBrowser, pageInLanguage, serveSite,
+    withBrowser,
 } from './support.mjs';
 
 const Root = fileURLToPath(new URL('../../', import.meta.url));
-const ProjectName = /^project\((\w+)/m.exec(await readFile(path.join(Root, 'CMakeLists.txt'), 'utf8'))[1];
+const ProjectName = Project.name;
 const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
 
 // The worker's version and file list, as the build wrote them into sw.js.
@@ -32,23 +33,14 @@ function serviceWorkerControls(page) {
 }
 
 describe('the worked example, with the decimal separator of the browser language', () => {
-    let site;
-    let chromium;
-    before(async () => {
-        site = await serveSite();
-        chromium = await launchBrowser();
-    });
-    after(async () => {
-        await chromium?.close();
-        await site?.close();
-    });
+    const browser = withBrowser();
 
     // Swiss German writes a point: the separator follows the language's conventions, not a
     // rule of "German means comma".
     for (const [language, figure] of [['de-DE', '0,38'], ['en-US', '0.38'], ['de-CH', '0.38'], ['fr-FR', '0,38']]) {
         it(`${language}: male, 75 kg, Bier 500 ml gives ${figure}`, async () => {
-            const page = await pageInLanguage(chromium.browser, language);
-            await page.goto(site.url);
+            const page = await pageInLanguage(browser.chromium.browser, language);
+            await page.goto(browser.site.url);
             assert.equal(await page.evaluate(() => navigator.language), language);
             assert.equal(await computeWorkedExample(page), Message(figure));
             await page.close();
@@ -57,20 +49,15 @@ describe('the worked example, with the decimal separator of the browser language
 });
 
 describe('what the page may do', () => {
-    let site;
-    let chromium;
+    const browser = withBrowser();
     let page;
+    let site;
     before(async () => {
-        site = await serveSite();
-        chromium = await launchBrowser();
-        page = await pageInLanguage(chromium.browser, 'de-DE');
+        ({ site } = browser);
+        page = await pageInLanguage(browser.chromium.browser, 'de-DE');
         await countViolations(page);
         await page.goto(site.url);
         await computeWorkedExample(page);
-    });
-    after(async () => {
-        await chromium?.close();
-        await site?.close();
     });
 
     it('declares a Content-Security-Policy that allows only the site itself', async () => {
@@ -116,8 +103,8 @@ describe('what the page may do', () => {
     });
 
     it('sends no request off 127.0.0.1', async () => {
-        const requests = await chromium.close();
-        chromium = null;
+        const requests = await browser.chromium.close();
+        browser.chromium = null;
         // Everything requested for the page and its worker, whatever the host.
         const ours = requests.filter((request) => request.topFrameSite === 'http://127.0.0.1').map((request) => request.url);
         assert.ok(ours.includes(`${site.url}velmuran.wasm`), ours.join('\n'));
@@ -203,20 +190,15 @@ describe('the service worker', () => {
 });
 
 describe('the manifest', () => {
+    const browser = withBrowser();
     let site;
-    let chromium;
     let page;
     let session;
     before(async () => {
-        site = await serveSite();
-        chromium = await launchBrowser();
-        page = await pageInLanguage(chromium.browser, 'de-DE');
+        ({ site } = browser);
+        page = await pageInLanguage(browser.chromium.browser, 'de-DE');
         session = await page.createCDPSession();
         await page.goto(site.url);
-    });
-    after(async () => {
-        await chromium?.close();
-        await site?.close();
     });
 
     it('parses without errors and names the program, in German, for the site', async () => {

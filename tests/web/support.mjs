@@ -1,10 +1,12 @@
 // What the browser tests share: the built site served from a path of its own on 127.0.0.1, and
 // Debian's Chromium started headless by puppeteer-core, with a fresh profile each time, its own
 // background connections switched off, and a record of every request it makes (its net log).
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -13,6 +15,14 @@ export const SiteDir = process.env.VELMURAN_SITE_DIR
 
 // Hosted below a path, as on a shared server: a reference that is not relative misses the site.
 export const SitePath = '/velmuran/';
+
+// The program's name and version as CMake configured the site's build (project-info.sh beside the
+// site folder), so the tests expect what the project() call says.
+export const Project = (() => {
+    const info = readFileSync(path.join(SiteDir, '..', 'project-info.sh'), 'utf8');
+    const value = (key) => new RegExp(`^VELMURAN_${key}='([^']*)'$`, 'm').exec(info)[1];
+    return { name: value('NAME'), version: value('VERSION') };
+})();
 
 const Types = {
     '.html': 'text/html; charset=utf-8',
@@ -93,6 +103,32 @@ function requestsOf(log) {
     return log.events
         .filter((event) => event.type === startJob && event.params?.url)
         .map((event) => ({ url: event.params.url, topFrameSite: (event.params.network_isolation_key ?? '').split(' ')[0] }));
+}
+
+// The site served and one browser for a suite's tests, both ended after them; `open()` gives a
+// fresh page in a language (and a viewport) with the program's window shown. Call it before the
+// suite's own before hooks, which then find both.
+export function withBrowser({ permissions = [] } = {}) {
+    const state = {};
+    before(async () => {
+        state.site = await serveSite();
+        state.chromium = await launchBrowser();
+        if (permissions.length)
+            await state.chromium.browser.defaultBrowserContext().overridePermissions(state.site.origin, permissions);
+    });
+    after(async () => {
+        await state.chromium?.close();
+        await state.site?.close();
+    });
+    state.open = async (language = 'de-DE', viewport = null) => {
+        await state.page?.close();
+        state.page = await pageInLanguage(state.chromium.browser, language);
+        if (viewport) await state.page.setViewport(viewport);
+        await state.page.goto(state.site.url);
+        await windowShown(state.page);
+        return state.page;
+    };
+    return state;
 }
 
 // A page whose browser language is `language`: its Accept-Language and navigator.language

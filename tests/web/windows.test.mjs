@@ -5,18 +5,19 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, beforeEach, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-    byId, computeWorkedExample, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown,
+    Project, byId, computeWorkedExample, messageShown, pageInLanguage, windowShown, withBrowser,
 } from './support.mjs';
 
 const Root = fileURLToPath(new URL('../../', import.meta.url));
-const Project = /^project\((\w+)\s+VERSION (\S+)/m.exec(await readFile(path.join(Root, 'CMakeLists.txt'), 'utf8'));
-const [, ProjectName, ProjectVersion] = Project;
+const { name: ProjectName, version: ProjectVersion } = Project;
 const EntryCases = JSON.parse(await readFile(process.env.VELMURAN_ENTRY_CASES
     ?? path.join(Root, 'build/web/entry_cases.json'), 'utf8'));
 
+// Pasting reads the clipboard the test writes.
+const Clipboard = ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write'];
 const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
 const WeightPrompt = 'Bitte geben Sie Ihr Gewicht in Kg ein.';
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
@@ -39,31 +40,8 @@ async function messageGone(page) {
     await page.waitForFunction(() => !document.querySelector('dialog.message'));
 }
 
-// One browser for a group of tests, and a fresh page in a language for each test.
-function withBrowser() {
-    const state = {};
-    before(async () => {
-        state.site = await serveSite();
-        state.chromium = await launchBrowser();
-        await state.chromium.browser.defaultBrowserContext().overridePermissions(state.site.origin,
-            ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-    });
-    after(async () => {
-        await state.chromium?.close();
-        await state.site?.close();
-    });
-    state.open = async (language = 'de-DE') => {
-        state.page?.close();
-        state.page = await pageInLanguage(state.chromium.browser, language);
-        await state.page.goto(state.site.url);
-        await windowShown(state.page);
-        return state.page;
-    };
-    return state;
-}
-
 describe('the worked example: a man of 75 kg, Bier 500 ml', () => {
-    const browser = withBrowser();
+    const browser = withBrowser({ permissions: Clipboard });
 
     // From the start focus: Tab to Bier, Space ticks it, six more Tabs reach its amount.
     async function enterByKeyboard(page) {
@@ -111,7 +89,7 @@ describe('the worked example: a man of 75 kg, Bier 500 ml', () => {
 });
 
 describe('the entry cases, typed and pasted into the real fields', () => {
-    const browser = withBrowser();
+    const browser = withBrowser({ permissions: Clipboard });
 
     for (const entry of EntryCases) {
         it(`${entry.name}: ${entry.field} "${entry.start}" gives "${entry.expected}"`, async () => {
@@ -175,7 +153,7 @@ describe('the entry cases, typed and pasted into the real fields', () => {
 });
 
 describe('entering and leaving a field', () => {
-    const browser = withBrowser();
+    const browser = withBrowser({ permissions: Clipboard });
 
     it('a press selects the whole text once it is through; a second press places the caret', async () => {
         const page = await browser.open();
@@ -237,7 +215,7 @@ describe('entering and leaving a field', () => {
 });
 
 describe('the tab order', () => {
-    const browser = withBrowser();
+    const browser = withBrowser({ permissions: Clipboard });
 
     it('Tab from the start focus takes the description\'s focus order, Shift+Tab takes it back', async () => {
         const page = await browser.open();
@@ -266,7 +244,7 @@ describe('the tab order', () => {
 });
 
 describe('the menu bar', () => {
-    const browser = withBrowser();
+    const browser = withBrowser({ permissions: Clipboard });
 
     it('is a WAI-ARIA menu bar with the description\'s menus and access keys', async () => {
         const page = await browser.open();
@@ -366,7 +344,7 @@ describe('the menu bar', () => {
 });
 
 describe('the info dialog', () => {
-    const browser = withBrowser();
+    const browser = withBrowser({ permissions: Clipboard });
 
     async function openInfo(page) {
         await page.click('#mn_hilfe');
@@ -434,7 +412,7 @@ describe('the info dialog', () => {
 });
 
 describe('the window drawn into the page when the site is built', () => {
-    const browser = withBrowser();
+    const browser = withBrowser({ permissions: Clipboard });
 
     // The window's elements as a screen reader and the eye get them: every element's tag,
     // attributes (but the build's numbering) and own text, and where each control is.
@@ -489,7 +467,7 @@ describe('the window drawn into the page when the site is built', () => {
 });
 
 describe('ending the program and starting it again', () => {
-    const browser = withBrowser();
+    const browser = withBrowser({ permissions: Clipboard });
 
     it('"Ende" takes the window away and says so; starting again gives a new window', async () => {
         const page = await browser.open();

@@ -1,7 +1,7 @@
 // Prints the page's texts that must stand in its HTML, before any script runs: today the line a
 // browser without scripts shows. Run under node while the site is built (web/index_page.cmake),
 // so that the text is kept in one place, web/windows/web_texts.hpp.
-#include "web/windows/utf8.hpp"
+#include "core/text/utf8.hpp"
 #include "web/windows/web_texts.hpp"
 
 #include <cstdio>
@@ -9,6 +9,6 @@
 int main()
 {
     // The text holds nothing HTML would read as markup.
-    std::fputs(velmuran::web::Utf8(velmuran::web::texts::NoScript).c_str(), stdout);
+    std::fputs(velmuran::ToUtf8(velmuran::web::texts::NoScript).c_str(), stdout);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "core/sysinfo/sys_info.hpp"
 #include "win32/sysinfo/program_start.hpp"
 #include "win32/sysinfo/windows_file_finder.hpp"
-#include "tests/support/utf8.hpp"
+#include "core/text/utf8.hpp"
 #include "win32/sysinfo/windows_registry.hpp"
 
 #include <windows.h>
@@ -23,7 +23,7 @@ std::string utf8(const std::u16string& text)
 {
     std::string bytes;
     for (const char16_t c : text)
-        bytes += c == 0 ? std::string("\\0") : velmuran::testing::ToUtf8(std::u16string_view(&c, 1));
+        bytes += c == 0 ? std::string("\\0") : velmuran::ToUtf8(std::u16string_view(&c, 1));
     return bytes;
 }
 
