@@ -61,14 +61,7 @@ private:
     int endRequests = 0;
 
 private slots:
-    void init()
-    {
-        messages.clear();
-        endRequests = 0;
-        form = std::make_unique<Form1Window>(recordingServices(messages, endRequests));
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { showRecorded(form, messages, endRequests); }
 
     void cleanup() { form.reset(); }
 

@@ -31,14 +31,7 @@ private:
     T* control(const QString& name) const { return findControl<T>(dialog.get(), name); }
 
 private slots:
-    void init()
-    {
-        messages.clear();
-        endRequests = 0;
-        dialog = std::make_unique<FrmAboutDialog>(recordingServices(messages, endRequests));
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    }
+    void init() { showRecorded(dialog, messages, endRequests); }
 
     void cleanup() { dialog.reset(); }
 

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // Host services that record what the windows ask for instead of showing a box or ending the
 // program, so a test can read the prompt without a nested event loop.
@@ -20,6 +21,18 @@ inline velmuran::qt::HostServices recordingServices(QStringList& messages, int& 
     services.showMessage = [&messages](QWidget*, const QString& prompt) { messages << prompt; };
     services.endProgram = [&endRequests] { ++endRequests; };
     return services;
+}
+
+// Makes `window` anew with recording host services (emptying what they recorded), shows it and
+// waits until it is active: the start of every window test function.
+template <typename Window>
+void showRecorded(std::unique_ptr<Window>& window, QStringList& messages, int& endRequests)
+{
+    messages.clear();
+    endRequests = 0;
+    window = std::make_unique<Window>(recordingServices(messages, endRequests));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
 }
 
 // A named control of a window, or the test run stops: a renamed control must not read as a
