@@ -31,6 +31,19 @@ std::optional<std::u16string> AcceptedInsertion(FieldKind kind, std::u16string_v
     return std::u16string(inserted.substr(0, room));
 }
 
+TextChange ChangeBetween(std::u16string_view before, std::u16string_view now, std::size_t cursor)
+{
+    cursor = std::min(cursor, now.size());
+    std::size_t tail = 0;
+    while (tail < std::min(now.size() - cursor, before.size())
+           && now[now.size() - 1 - tail] == before[before.size() - 1 - tail])
+        ++tail;
+    std::size_t head = 0;
+    while (head < std::min(now.size(), before.size()) - tail && now[head] == before[head])
+        ++head;
+    return {head, tail};
+}
+
 std::u16string TextAfterLeaving(FieldKind kind, std::u16string_view text)
 {
     return std::u16string(text.empty() ? RuleFor(kind).refillText : text);

@@ -48,6 +48,17 @@ bool IsAcceptedFieldText(std::u16string_view text);
 // than cut to a harmless "123".
 std::optional<std::u16string> AcceptedInsertion(FieldKind kind, std::u16string_view inserted, std::size_t kept);
 
+// Where a field's text changed when a toolkit reports only the text before and after (a validator,
+// a phone keyboard composing a word): what stays is a run at the start and a run at the end that
+// reaches no further left than the caret (`cursor`, in `now`); between them stands what was
+// inserted, `now` from `head` to the `tail` before its end. Those `head + tail` characters are
+// what is kept for AcceptedInsertion.
+struct TextChange {
+    std::size_t head;
+    std::size_t tail;
+};
+TextChange ChangeBetween(std::u16string_view before, std::u16string_view now, std::size_t cursor);
+
 // What a field holds after it is left: the refill text when it was left exactly empty.
 std::u16string TextAfterLeaving(FieldKind kind, std::u16string_view text);
 

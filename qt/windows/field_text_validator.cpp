@@ -1,5 +1,7 @@
 #include "qt/windows/field_text_validator.hpp"
 
+#include "core/estimate/field_rules.hpp"
+
 #include <algorithm>
 
 namespace velmuran::qt {
@@ -15,20 +17,16 @@ FieldTextValidator::FieldTextValidator(QLineEdit* field, Insertion insertion)
 
 QValidator::State FieldTextValidator::validate(QString& input, int& pos) const
 {
-    // What stays of the text before: the run after the cursor at its end, and as much of its
-    // start as the text still begins with. Between them stands what was inserted.
-    const qsizetype length = input.size();
-    const qsizetype cursor = std::clamp<qsizetype>(pos, 0, length);
-    qsizetype tail = 0;
-    while (tail < std::min(length - cursor, before_.size()) && input[length - 1 - tail] == before_[before_.size() - 1 - tail])
-        ++tail;
-    qsizetype head = 0;
-    while (head < std::min(length, before_.size()) - tail && input[head] == before_[head])
-        ++head;
-    const QStringView inserted = QStringView(input).mid(head, length - tail - head);
+    const auto view = [](const QString& text) {
+        return std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
+    };
+    const auto change = ChangeBetween(view(before_), view(input), static_cast<std::size_t>(std::max(pos, 0)));
+    const auto head = static_cast<qsizetype>(change.head);
+    const auto tail = static_cast<qsizetype>(change.tail);
+    const QStringView inserted = QStringView(input).mid(head, input.size() - tail - head);
 
     const auto accepted = insertion_(std::u16string_view(inserted.utf16(), static_cast<std::size_t>(inserted.size())),
-                                     static_cast<std::size_t>(head + tail));
+                                     change.head + change.tail);
     if (!accepted)
         return Invalid;
     QString corrected = input.left(head);

@@ -52,6 +52,33 @@ TEST(FieldRules, InsertedTextIsCheckedWholeThenCutToTheRoomLeft)
             << std::string(c.inserted.begin(), c.inserted.end()) << " with " << c.kept << " kept";
 }
 
+TEST(FieldRules, AChangeIsFoundBetweenTheTextBeforeAndAfter)
+{
+    struct Case {
+        std::u16string_view before;
+        std::u16string_view now;
+        std::size_t cursor;
+        std::u16string_view inserted;
+    };
+    const Case cases[] = {
+        {u"75", u"758", 3, u"8"},    // typed at the end
+        {u"75", u"7a5", 2, u"a"},    // typed in the middle
+        {u"55", u"555", 1, u"5"},    // the caret keeps the end run from taking the typed 5
+        {u"123", u"9", 1, u"9"},     // the whole text replaced
+        {u"123", u"13", 1, u""},     // a character deleted: nothing inserted
+        {u"0", u"0", 1, u""},        // no change
+        {u"", u"12", 2, u"12"},      // into an empty field
+        {u"12", u"1x2", 99, u"x2"},  // a caret past the end counts as at the end: no end run stays
+    };
+    for (const Case& c : cases) {
+        const auto [head, tail] = ChangeBetween(c.before, c.now, c.cursor);
+        ASSERT_LE(head + tail, c.now.size());
+        EXPECT_EQ(c.now.substr(head, c.now.size() - tail - head), c.inserted)
+            << std::string(c.before.begin(), c.before.end()) << " -> " << std::string(c.now.begin(), c.now.end());
+        EXPECT_LE(head + tail, c.before.size());
+    }
+}
+
 TEST(FieldRules, KindsCarryTheirStartLimitRefillAndTooltip)
 {
     struct Row {

@@ -1,8 +1,7 @@
 #include "web/windows/form1_window.hpp"
 
+#include "core/estimate/field_rules.hpp"
 #include "core/ui/form1_design.hpp"
-
-#include <algorithm>
 
 namespace velmuran::web {
 
@@ -272,17 +271,9 @@ void Form1Window::checkInput(Control field)
     const Node node = rendered_.At(IndexOf(field));
     std::u16string& before = shown_[static_cast<std::size_t>(IndexOf(field))];
     const std::u16string now = Text(field);
-    const std::size_t length = now.size();
-    const std::size_t cursor = std::min(SelectionOf(node).end, length);
-    std::size_t tail = 0;
-    while (tail < std::min(length - cursor, before.size()) && now[length - 1 - tail] == before[before.size() - 1 - tail])
-        ++tail;
-    std::size_t head = 0;
-    while (head < std::min(length, before.size()) - tail && now[head] == before[head])
-        ++head;
-    const std::u16string inserted = now.substr(head, length - tail - head);
-    const auto accepted = logic_.Insertion(field, inserted, head + tail);
-    const std::u16string corrected = accepted ? now.substr(0, head) + *accepted + now.substr(length - tail) : before;
+    const auto [head, tail] = ChangeBetween(before, now, SelectionOf(node).end);
+    const auto accepted = logic_.Insertion(field, std::u16string_view(now).substr(head, now.size() - tail - head), head + tail);
+    const std::u16string corrected = accepted ? now.substr(0, head) + *accepted + now.substr(now.size() - tail) : before;
     if (corrected != now) {
         SetValue(node, corrected);
         const std::size_t caret = accepted ? head + accepted->size() : head;
