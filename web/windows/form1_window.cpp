@@ -10,8 +10,7 @@ using form1::Control;
 namespace {
 
 constexpr unsigned ControlEvents = Bit(EventType::Focus) | Bit(EventType::Blur) | Bit(EventType::KeyDown);
-constexpr unsigned FieldEvents = ControlEvents | Bit(EventType::BeforeInput) | Bit(EventType::Input)
-    | Bit(EventType::MouseDown);
+constexpr unsigned FieldEvents = ControlEvents | Bit(EventType::BeforeInput) | Bit(EventType::Input);
 
 } // namespace
 
@@ -70,11 +69,48 @@ bool Form1Window::isField(ControlIndex control) const
 
 // Only another control of this window counts as a move within it; a menu, a dialog, the page
 // around it or nothing leaves the user where they were.
-FocusPeer Form1Window::peerOf(Node related) const
+ControlIndex Form1Window::controlOf(Node related) const
 {
     const ControlIndex index = rendered_.IndexOf(related);
-    return index != NoControl && TakesFocus(Row(form1::Window, index).kind) ? FocusPeer::ThisWindow
-                                                                            : FocusPeer::Elsewhere;
+    return index != NoControl && TakesFocus(Row(form1::Window, index).kind) ? index : NoControl;
+}
+
+// The control a pointer press on `target` is for: the control itself, a check box or option by
+// its box or caption, a field by its label; NoControl for the window's ground, a frame or a label
+// that names nothing.
+ControlIndex Form1Window::pressedControl(Node target) const
+{
+    if (target == NoNode)
+        return NoControl;
+    for (const ControlDesign& row : form1::Window.controls) {
+        const auto at = static_cast<std::size_t>(row.id);
+        if (target != rendered_.controls[at] && target != rendered_.boxes[at] && target != rendered_.captions[at])
+            continue;
+        if (TakesFocus(row.kind))
+            return row.id;
+        return row.buddy;
+    }
+    return NoControl;
+}
+
+// Hands a change of the control the user is in to the logic. A field entered by a pointer press
+// is entered once the press is through, so that the press placing the caret does not undo what
+// entering does.
+void Form1Window::follow(const FocusMove& move)
+{
+    if (move.left != NoControl) {
+        const auto left = IdAt<Control>(move.left);
+        if (pending_ && pending_->control == left)
+            pending_.reset();
+        logic_.LostFocus(left, move.leftFor);
+    }
+    if (move.entered != NoControl) {
+        const auto entered = IdAt<Control>(move.entered);
+        if (pressing_ && isField(move.entered))
+            pending_ = PendingFocus{entered, move.enteredFrom};
+        else
+            logic_.GotFocus(entered, move.enteredFrom);
+    }
 }
 
 std::u16string Form1Window::Text(Control field) const
@@ -126,21 +162,14 @@ bool Form1Window::Handle(const Event& event)
     if (event.node == rendered_.client) {
         // A press on the window's ground, a frame or a caption that names nothing takes the
         // focus nowhere, as on the desktop: what the field holds stays as it is.
-        const ControlIndex index = rendered_.IndexOf(event.target);
-        const auto inChoice = [&](Node node) {
-            for (const ControlDesign& row : form1::Window.controls) {
-                if ((row.kind == ControlKind::Check || row.kind == ControlKind::Option)
-                    && (rendered_.boxes[static_cast<std::size_t>(row.id)] == node
-                        || rendered_.captions[static_cast<std::size_t>(row.id)] == node))
-                    return true;
-            }
-            return false;
-        };
-        const bool takesPress = (index != NoControl
-                                 && (TakesFocus(Row(form1::Window, index).kind)
-                                     || Row(form1::Window, index).buddy != NoControl))
-            || inChoice(event.target);
-        return !takesPress;
+        const ControlIndex pressed = pressedControl(event.target);
+        if (pressed == NoControl)
+            return true;
+        // A press on a control moves the user there, whether or not the engine focuses it (some
+        // do not focus a check box) or reports it (none does while the page lacks the focus).
+        pressing_ = true;
+        follow(focus_.Enter(pressed));
+        return false;
     }
     return handleControl(rendered_.IndexOf(event.node), event);
 }
@@ -195,31 +224,27 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
             logic_.Click(control);
         return false;
     case EventType::Focus:
-        if (pressing_ && isField(index))
-            pending_ = PendingFocus{control, peerOf(event.related)};
-        else
-            logic_.GotFocus(control, peerOf(event.related));
+        follow(focus_.Enter(index));
         return false;
     case EventType::Blur:
-        if (pending_ && pending_->control == control)
-            pending_.reset();
-        logic_.LostFocus(control, peerOf(event.related));
-        return false;
-    case EventType::MouseDown:
-        pressing_ = true;
+        follow(focus_.Lost(index, controlOf(event.related)));
         return false;
     case EventType::KeyDown:
+        // A key reaching a control the user was not followed into: it has the focus all the same.
+        follow(focus_.Enter(index));
         if (event.key == u"Tab" && !event.alt && !event.ctrl && !event.meta) {
             const ControlIndex next = NextInTabOrder(form1::Window, rendered_, index, !event.shift);
             if (next == NoControl)
                 return false; // out of the window, to what follows or precedes it in the page
             Focus(rendered_.At(next));
+            follow(focus_.Enter(next));
             return true;
         }
         if (event.key == u"Enter" && isField(index))
             return !logic_.KeyPress(control, u'\r');
         return false;
     case EventType::BeforeInput:
+        follow(focus_.Enter(index));
         return beforeInput(control, event);
     case EventType::Input:
         checkInput(control);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/focus_tracker.hpp"
 #include "core/ui/form1.hpp"
 #include "web/windows/dom.hpp"
 #include "web/windows/frm_about_dialog.hpp"
@@ -44,7 +45,9 @@ private:
         FocusPeer peer;
     };
 
-    [[nodiscard]] FocusPeer peerOf(Node related) const;
+    [[nodiscard]] ControlIndex controlOf(Node related) const;
+    [[nodiscard]] ControlIndex pressedControl(Node target) const;
+    void follow(const FocusMove& move);
     [[nodiscard]] bool isField(ControlIndex control) const;
     [[nodiscard]] bool modalOpen() const { return message_ || about_; }
     bool handleDocument(const Event& event);
@@ -59,7 +62,8 @@ private:
     std::unique_ptr<MenuBar> menuBar_;
     Form1 logic_{*this};
     std::vector<std::u16string> shown_; // by row: a field's text as last let through
-    bool pressing_ = false;              // a pointer press on a field is under way
+    FocusTracker focus_;                 // the control the user is in, whatever the engine reports
+    bool pressing_ = false;              // a pointer press on a control is under way
     std::optional<PendingFocus> pending_;
     std::unique_ptr<MessageBox> message_;
     std::unique_ptr<FrmAboutDialog> about_;
