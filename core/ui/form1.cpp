@@ -88,12 +88,14 @@ std::optional<char16_t> Form1::KeyPress(Control control, char16_t keyAscii) cons
     return FilterKeyPress(keyAscii);
 }
 
-std::optional<std::u16string> Form1::Insertion(Control control, std::u16string_view text, std::size_t kept) const
+std::optional<FieldEdit> Form1::Edit(Control field, std::u16string_view text, FieldSelection selection,
+                                     const FieldInput& input) const
 {
-    const auto kind = fieldKindOf(control);
+    // Only the numeric fields hold text the user edits.
+    const auto kind = fieldKindOf(field);
     if (!kind)
-        return std::u16string(text);
-    return AcceptedInsertion(*kind, text, kept);
+        return std::nullopt;
+    return EditField(*kind, text, selection, input);
 }
 
 EstimateInput Form1::GatherInput() const

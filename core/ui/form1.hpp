@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/estimate/estimate.hpp"
+#include "core/estimate/field_edit.hpp"
 #include "core/ui/design_rules.hpp"
 #include "core/ui/form1_design.hpp"
 
@@ -54,10 +55,10 @@ public:
     // A character typed into a control: what is to be inserted, or nothing.
     [[nodiscard]] std::optional<char16_t> KeyPress(form1::Control control, char16_t keyAscii) const;
 
-    // Text arriving otherwise than by typing (paste, drop) in place of a control's selection,
-    // `kept` characters of it staying: what is to be inserted, or nothing.
-    [[nodiscard]] std::optional<std::u16string> Insertion(form1::Control control, std::u16string_view text,
-                                                          std::size_t kept) const;
+    // What the user did to a numeric field holding `text` with `selection`: the one replacement
+    // to make, or nothing when it is refused (see EditField).
+    [[nodiscard]] std::optional<FieldEdit> Edit(form1::Control field, std::u16string_view text, FieldSelection selection,
+                                                const FieldInput& input) const;
 
     [[nodiscard]] float Geschlecht() const { return geschlecht; }
     [[nodiscard]] float BodyWater() const { return Koerperwasser; }

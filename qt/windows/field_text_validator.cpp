@@ -1,14 +1,20 @@
 #include "qt/windows/field_text_validator.hpp"
 
-#include "core/estimate/field_rules.hpp"
-
 #include <algorithm>
 
 namespace velmuran::qt {
+namespace {
 
-FieldTextValidator::FieldTextValidator(QLineEdit* field, Insertion insertion)
+std::u16string_view view(const QString& text)
+{
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+} // namespace
+
+FieldTextValidator::FieldTextValidator(QLineEdit* field, Edit edit)
     : QValidator(field)
-    , insertion_(std::move(insertion))
+    , edit_(std::move(edit))
     , before_(field->text())
 {
     // Emitted only for a change that was let through, and for text set by the program.
@@ -17,27 +23,15 @@ FieldTextValidator::FieldTextValidator(QLineEdit* field, Insertion insertion)
 
 QValidator::State FieldTextValidator::validate(QString& input, int& pos) const
 {
-    const auto view = [](const QString& text) {
-        return std::u16string_view(QStringView(text).utf16(), static_cast<std::size_t>(text.size()));
-    };
-    const auto change = ChangeBetween(view(before_), view(input), static_cast<std::size_t>(std::max(pos, 0)));
-    const auto head = static_cast<qsizetype>(change.head);
-    const auto tail = static_cast<qsizetype>(change.tail);
-    const QStringView inserted = QStringView(input).mid(head, input.size() - tail - head);
-
-    const auto accepted = insertion_(std::u16string_view(inserted.utf16(), static_cast<std::size_t>(inserted.size())),
-                                     change.head + change.tail);
-    if (!accepted)
+    const auto edit = edit_(view(before_), ChangedText{view(input), static_cast<std::size_t>(std::max(pos, 0))});
+    if (!edit)
         return Invalid;
-    QString corrected = input.left(head);
-    corrected.append(QStringView(*accepted)).append(input.right(tail));
-    if (corrected == input)
+    const std::u16string corrected = Applied(view(before_), *edit);
+    if (corrected == view(input))
         return Acceptable;
-    // Nothing of the insertion fits: as if it had been refused, the field keeps all it had.
-    if (corrected == before_)
-        return Invalid;
-    input = corrected;
-    pos = static_cast<int>(head + static_cast<qsizetype>(accepted->size()));
+    // Cut to what fits: the line edit takes the corrected text in place of its own.
+    input = QString::fromUtf16(corrected.data(), static_cast<qsizetype>(corrected.size()));
+    pos = static_cast<int>(edit->caret);
     return Acceptable;
 }
 

@@ -65,8 +65,8 @@ void Form1Window::wire()
         controls_.At(row->id)->installEventFilter(this);
     for (const Control field : form1::Fields) {
         auto* edit = controls_.Get<QLineEdit>(field);
-        edit->setValidator(new FieldTextValidator(edit, [this, field](std::u16string_view text, std::size_t kept) {
-            return logic_.Insertion(field, text, kept);
+        edit->setValidator(new FieldTextValidator(edit, [this, field](std::u16string_view before, const ChangedText& change) {
+            return logic_.Edit(field, before, {}, change);
         }));
     }
 }

@@ -1,7 +1,7 @@
-// The entry-field rules driven through a model of one field: start text, focus, typed key codes,
-// pastes over any selection, and leaving the field, in any order. The model is the line edit's
-// own editing (selection replaced, longest-text cut); the rules decide what gets in: a paste is
-// checked whole before it is cut to the room left.
+// The entry-field rules driven through one field: start text, focus, typed key codes, pastes over
+// any selection, changes a toolkit made itself, and leaving the field, in any order. The core's
+// edit operation decides every edit: a paste is checked whole before it is cut to the room left.
+#include "core/estimate/field_edit.hpp"
 #include "core/estimate/field_rules.hpp"
 #include "tests/fuzz/fuzz_support.hpp"
 #include "core/numbers/number_reading.hpp"
@@ -24,19 +24,15 @@ bool isNumberCharacter(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.
 
 bool onlyNumberCharacters(const std::u16string& text) { return std::all_of(text.begin(), text.end(), isNumberCharacter); }
 
-// The line edit's own editing; what gets in is the rules' decision.
+// A field edited as the core's one edit operation decides.
 struct Field : velmuran::testing::FieldModel {
-    void type(char16_t code)
-    {
-        if (const auto passed = FilterKeyPress(code))
-            FieldModel::type(*passed);
-    }
+    void type(char16_t code) { input(TypedText{{&code, 1}}); }
 
-    void paste(const std::u16string& pasted)
-    {
-        if (const auto inserted = AcceptedInsertion(kind, pasted, kept()))
-            replaceSelection(*inserted);
-    }
+    void paste(const std::u16string& pasted) { input(InsertedText{pasted}); }
+
+    // A toolkit that changed the text itself (a validator, a phone keyboard composing): the core
+    // judges the change after the fact.
+    void change(const std::u16string& now, std::size_t cursor) { input(ChangedText{now, cursor}); }
 
     void enter()
     {
@@ -72,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     requireReadable(field);
 
     while (provider.remaining_bytes() > 0) {
-        switch (provider.ConsumeIntegralInRange<int>(0, 4)) {
+        switch (provider.ConsumeIntegralInRange<int>(0, 5)) {
         case 0: {
             const auto code = provider.ConsumeIntegral<char16_t>();
             const bool passes = code == Backspace || isNumberCharacter(code);
@@ -100,6 +96,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(!field.text.empty(), "a field left empty is refilled");
             Require(before.empty() ? field.text == RuleFor(field.kind).refillText : field.text == before,
                     "only an exactly empty field is refilled", before);
+            break;
+        }
+        case 4: {
+            const std::u16string now = fuzz::ConsumeText(provider);
+            field.change(now, provider.ConsumeIntegralInRange<std::size_t>(0, 8));
             break;
         }
         default: {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/estimate/field_rules.hpp"
+#include "core/estimate/field_edit.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,20 +9,16 @@
 
 namespace velmuran::testing {
 
-// One entry field's own editing, as a line edit does it: the selection is replaced by what gets
-// in, Backspace deletes the selection or the character before the caret, and nothing grows past
-// the longest text. What gets in is the rules' decision, handed in by the caller.
+// One entry field's text and selection, edited as the core says: what a front end's line edit
+// holds, with the core's replacement made in it.
 struct FieldModel {
-    static constexpr char16_t Backspace = 8;
-
     FieldKind kind;
     std::u16string text;
     std::size_t selStart = 0;
     std::size_t selLength = 0;
 
     [[nodiscard]] std::size_t maxLength() const { return static_cast<std::size_t>(RuleFor(kind).maxLength); }
-    // The characters that stay when the selection is replaced.
-    [[nodiscard]] std::size_t kept() const { return text.size() - selLength; }
+    [[nodiscard]] FieldSelection selection() const { return {selStart, selStart + selLength}; }
 
     void select(std::size_t start, std::size_t length)
     {
@@ -32,31 +28,16 @@ struct FieldModel {
     void selectAll() { select(0, text.size()); }
     void caretToEnd() { select(text.size(), 0); }
 
-    // A typed character the rules let through; one that does not fit is dropped whole.
-    void type(char16_t passed)
+    // Makes the edit, when there is one; a refused input leaves the field as it was.
+    void make(const std::optional<FieldEdit>& edit)
     {
-        if (passed == Backspace) {
-            if (selLength == 0 && selStart > 0) {
-                --selStart;
-                selLength = 1;
-            }
-            replaceSelection(u"");
+        if (!edit)
             return;
-        }
-        if (kept() < maxLength())
-            replaceSelection(std::u16string(1, passed));
+        text = Applied(text, *edit);
+        select(edit->caret, 0);
     }
-
-    // Puts text in place of the selection, as much as the longest text leaves room for.
-    void replaceSelection(const std::u16string& insert)
-    {
-        text.erase(selStart, selLength);
-        const std::size_t room = maxLength() > text.size() ? maxLength() - text.size() : 0;
-        const std::u16string taken = insert.substr(0, room);
-        text.insert(selStart, taken);
-        selStart += taken.size();
-        selLength = 0;
-    }
+    // The input as the core's rules for this field decide it.
+    void input(const FieldInput& input) { make(EditField(kind, text, selection(), input)); }
 };
 
 } // namespace velmuran::testing

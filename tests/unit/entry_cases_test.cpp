@@ -1,5 +1,5 @@
-// The entry-case table through the core alone: the window's logic decides, a model of one line
-// edit does the editing.
+// The entry-case table through the core alone: the window's logic decides every edit, and a
+// field's text and selection take it.
 #include "core/ui/form1.hpp"
 #include "tests/support/entry_cases.hpp"
 #include "tests/support/field_model.hpp"
@@ -61,12 +61,10 @@ TEST_P(EntryCaseThroughTheCore, GivesTheTablesText)
     if (c.entry == EntryStart::TabThenEnd)
         field.caretToEnd();
     if (c.action == EntryAction::Type) {
-        for (const char16_t typed : c.input) {
-            if (const auto passed = form.KeyPress(c.field, typed))
-                field.type(*passed);
-        }
-    } else if (const auto inserted = form.Insertion(c.field, c.input, field.kept())) {
-        field.replaceSelection(*inserted);
+        for (const char16_t& typed : c.input)
+            field.make(form.Edit(c.field, field.text, field.selection(), TypedText{{&typed, 1}}));
+    } else {
+        field.make(form.Edit(c.field, field.text, field.selection(), InsertedText{c.input}));
     }
     if (c.leave)
         form.LostFocus(c.field, FocusPeer::ThisWindow);

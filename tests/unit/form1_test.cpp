@@ -220,12 +220,13 @@ TEST_F(Form1Logic, KeyAndPasteRulesHoldInTheNumericFieldsOnly)
         EXPECT_EQ(form.KeyPress(field, u','), std::nullopt);
         EXPECT_EQ(form.KeyPress(field, 13), std::nullopt);
         EXPECT_EQ(form.KeyPress(field, 22), std::nullopt);
-        EXPECT_EQ(form.Insertion(field, u"12.5", 0), std::u16string(u"12.5").substr(0, static_cast<std::size_t>(form1::RowOf(field).maxLength)));
-        EXPECT_EQ(form.Insertion(field, u"-3", 0), std::nullopt);
-        EXPECT_EQ(form.Insertion(field, u"1,5", 0), std::nullopt);
+        const std::u16string cut = std::u16string(u"12.5").substr(0, static_cast<std::size_t>(form1::RowOf(field).maxLength));
+        EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"12.5"}), (FieldEdit{0, 1, cut, cut.size()}));
+        EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"-3"}), std::nullopt);
+        EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"1,5"}), std::nullopt);
     }
     EXPECT_EQ(form.KeyPress(Control::Check1_0, u' '), u' ');
-    EXPECT_EQ(form.Insertion(Control::Label1, u"anything", 0), u"anything");
+    EXPECT_EQ(form.Edit(Control::Label1, u"", {0, 0}, InsertedText{u"5"}), std::nullopt);
 }
 
 TEST(Form1Description, DrinkCheckBoxesShowTheEstimatesDrinkTable)

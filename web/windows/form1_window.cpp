@@ -1,7 +1,9 @@
 #include "web/windows/form1_window.hpp"
 
-#include "core/estimate/field_rules.hpp"
+#include "core/estimate/field_edit.hpp"
 #include "core/ui/form1_design.hpp"
+
+#include <algorithm>
 
 namespace velmuran::web {
 
@@ -254,23 +256,18 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
     }
 }
 
-// What arrives in a field goes through the core before it lands: each typed character through
-// KeyPress, then what passed, pasted or dropped text through Insertion, which may cut it or
-// refuse it whole; the field gets exactly what comes back. Deleting passes as Backspace.
+// What arrives in a field goes through the core before it lands: the core makes one replacement
+// of it, or refuses it, and the field gets exactly that. Typed characters each pass the typing
+// rule; pasted or dropped text is checked whole. Deleting passes as Backspace.
 bool Form1Window::beforeInput(Control field, const Event& event)
 {
     const std::u16string& type = event.code;
     if (type == u"insertText") {
-        std::u16string passed;
-        for (const char16_t typed : event.key) {
-            if (const auto character = logic_.KeyPress(field, typed))
-                passed += *character;
-        }
-        insert(field, passed);
+        edit(field, TypedText{event.key});
         return true;
     }
     if (type == u"insertFromPaste" || type == u"insertFromDrop" || type == u"insertReplacementText") {
-        insert(field, event.key);
+        edit(field, InsertedText{event.key});
         return true;
     }
     if (type == u"deleteContentBackward")
@@ -278,30 +275,28 @@ bool Form1Window::beforeInput(Control field, const Event& event)
     return false; // checked once it has happened (checkInput)
 }
 
-void Form1Window::insert(Control field, std::u16string_view text)
+void Form1Window::edit(Control field, const FieldInput& input)
 {
     const Node node = rendered_.At(IndexOf(field));
     const Selection selection = SelectionOf(node);
-    const std::size_t kept = Text(field).size() - (selection.end - selection.start);
-    // Nothing that fits is as good as refused: the selection stays.
-    if (const auto accepted = logic_.Insertion(field, text, kept); accepted && !accepted->empty())
-        ReplaceRange(node, *accepted, selection.start, selection.end);
+    if (const auto made = logic_.Edit(field, Text(field), {selection.start, selection.end}, input))
+        ReplaceRange(node, made->text, made->start, made->end);
     shown_[static_cast<std::size_t>(IndexOf(field))] = Text(field);
 }
 
-// A change the page could not stop beforehand (a phone keyboard composing a word): what it
-// inserted is found by comparing with the text before, and goes through Insertion after all.
+// A change the page could not stop beforehand (a phone keyboard composing a word) is put before
+// the core after all, against the text before it; a refused one is taken back.
 void Form1Window::checkInput(Control field)
 {
     const Node node = rendered_.At(IndexOf(field));
     std::u16string& before = shown_[static_cast<std::size_t>(IndexOf(field))];
     const std::u16string now = Text(field);
-    const auto [head, tail] = ChangeBetween(before, now, SelectionOf(node).end);
-    const auto accepted = logic_.Insertion(field, std::u16string_view(now).substr(head, now.size() - tail - head), head + tail);
-    const std::u16string corrected = accepted ? now.substr(0, head) + *accepted + now.substr(now.size() - tail) : before;
+    const std::size_t cursor = SelectionOf(node).end;
+    const auto made = logic_.Edit(field, before, {}, ChangedText{now, cursor});
+    const std::u16string corrected = made ? Applied(before, *made) : before;
     if (corrected != now) {
         SetValue(node, corrected);
-        const std::size_t caret = accepted ? head + accepted->size() : head;
+        const std::size_t caret = made ? made->caret : std::min(cursor, corrected.size());
         Select(node, caret, caret);
     }
     before = corrected;

@@ -54,7 +54,7 @@ private:
     bool handleControl(ControlIndex index, const Event& event);
     bool beforeInput(form1::Control field, const Event& event);
     void checkInput(form1::Control field);
-    void insert(form1::Control field, std::u16string_view text);
+    void edit(form1::Control field, const FieldInput& input);
 
     Node parent_;
     std::function<void()> ended_;

@@ -188,14 +188,16 @@ LRESULT Form1Window::OnFieldMessage(HWND field, form1::Control control, UINT mes
             && typed != u'\x1b';
         if (shortcut)
             break;
-        const std::optional<char16_t> accepted = form_.KeyPress(control, typed);
-        if (!accepted)
-            return 0;
-        return DefSubclassProc(field, message, *accepted, lParam);
+        // Backspace, once let through, is the field's own deleting, which its undo knows.
+        if (typed == u'\b')
+            return form_.KeyPress(control, typed) ? DefSubclassProc(field, message, wParam, lParam) : 0;
+        Edit(field, control, TypedText{{&typed, 1}});
+        return 0;
     }
     case WM_PASTE:
         // Ctrl+V, Shift+Insert and the context menu all paste through this message.
-        Paste(field, control);
+        if (const std::optional<std::u16string> text = ClipboardText(field))
+            Edit(field, control, InsertedText{*text});
         return 0;
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
@@ -217,20 +219,18 @@ LRESULT Form1Window::OnFieldMessage(HWND field, form1::Control control, UINT mes
     return DefSubclassProc(field, message, wParam, lParam);
 }
 
-void Form1Window::Paste(HWND field, form1::Control control)
+// The logic decides what the input does to the field; exactly that replacement is made, through
+// the field's own replace so that its undo can take it back.
+void Form1Window::Edit(HWND field, form1::Control control, const FieldInput& input)
 {
-    const std::optional<std::u16string> text = ClipboardText(field);
-    if (!text)
-        return;
-    // The logic checks the text whole and cuts it to the room the selection leaves; exactly that
-    // goes in, in place of the selection.
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const auto length = static_cast<std::size_t>(GetWindowTextLengthW(field));
-    const std::size_t kept = length - std::min<std::size_t>(length, end - start);
-    if (const std::optional<std::u16string> inserted = form_.Insertion(control, *text, kept))
-        SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(*inserted).c_str()));
+    const std::optional<FieldEdit> edit = form_.Edit(control, WindowText(field), {start, end}, input);
+    if (!edit)
+        return;
+    SendMessageW(field, EM_SETSEL, edit->start, static_cast<LPARAM>(edit->end));
+    SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(edit->text).c_str()));
 }
 
 } // namespace velmuran::win32

@@ -46,7 +46,7 @@ private:
     void DpiApplied(int dpi) override;
     // Where the focus comes from or goes to, by the window WM_SETFOCUS and WM_KILLFOCUS name.
     [[nodiscard]] FocusPeer PeerOf(HWND other) const;
-    void Paste(HWND field, form1::Control control);
+    void Edit(HWND field, form1::Control control, const FieldInput& input);
 
     HostServices services_;
     RenderedMenu menu_;
