@@ -1,6 +1,8 @@
 #include "core/ui/design_rules.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace velmuran {
 namespace {
@@ -96,6 +98,33 @@ int OptionGroup(const WindowDesign& window, ControlIndex control)
 bool StartsGroup(const WindowDesign& window, ControlIndex control)
 {
     return !continuesOptionGroup(window, control);
+}
+
+ControlIndex NextTabStop(const WindowDesign& window, ControlIndex from, bool forward,
+                         const std::function<bool(ControlIndex option)>& chosen)
+{
+    // The stops are the starts of the groups; a control stands for the group it is in.
+    std::vector<ControlIndex> stops;
+    std::ptrdiff_t at = -1;
+    for (const ControlDesign* row : FocusOrder(window)) {
+        if (StartsGroup(window, row->id))
+            stops.push_back(row->id);
+        if (row->id == from)
+            at = static_cast<std::ptrdiff_t>(stops.size()) - 1;
+    }
+    if (at < 0)
+        return NoControl;
+    const std::ptrdiff_t next = at + (forward ? 1 : -1);
+    if (next < 0 || next >= static_cast<std::ptrdiff_t>(stops.size()))
+        return NoControl;
+    const ControlIndex stop = stops[static_cast<std::size_t>(next)];
+    if (const int group = OptionGroup(window, stop); group >= 0) {
+        for (const ControlDesign* row : FocusOrder(window)) {
+            if (OptionGroup(window, row->id) == group && chosen(row->id))
+                return row->id;
+        }
+    }
+    return stop;
 }
 
 ControlIndex DefaultButton(const WindowDesign& window)

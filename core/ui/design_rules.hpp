@@ -32,6 +32,12 @@ int OptionGroup(const WindowDesign& window, ControlIndex control);
 // continues the group of the one before it. Only a group's first control is a tab stop.
 bool StartsGroup(const WindowDesign& window, ControlIndex control);
 
+// The control Tab (forward) or Shift+Tab (back) moves to from `from`, or NoControl past either
+// end: the focus order, a group of options being one stop, entered at the option `chosen` says is
+// chosen, or at its first when none is.
+ControlIndex NextTabStop(const WindowDesign& window, ControlIndex from, bool forward,
+                         const std::function<bool(ControlIndex option)>& chosen);
+
 // The button Enter presses and the one Esc presses, or NoControl.
 ControlIndex DefaultButton(const WindowDesign& window);
 ControlIndex CancelButton(const WindowDesign& window);

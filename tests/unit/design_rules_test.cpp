@@ -105,6 +105,43 @@ TEST(OptionGroups, OptionsFollowingEachOtherInOneContainerFormAGroup)
     EXPECT_TRUE(StartsGroup(form1::Window, IndexOf(F::Frame2)));
 }
 
+TEST(TabStops, TabFollowsTheFocusOrderAndEntersAGroupAtItsChosenOption)
+{
+    const auto I = [](auto id) { return IndexOf(id); };
+    const auto next = [&](auto from, bool forward, ControlIndex chosen) {
+        return NextTabStop(form1::Window, I(from), forward, [&](ControlIndex option) { return option == chosen; });
+    };
+    const ControlIndex man = I(F::Option1_0);
+    const ControlIndex woman = I(F::Option1_1);
+    struct Case {
+        F from;
+        bool forward;
+        ControlIndex chosen;
+        ControlIndex expected;
+    };
+    for (const Case& c : {
+             Case{F::Option1_0, true, man, I(F::Check1_0)},
+             Case{F::Option1_1, true, woman, I(F::Check1_0)}, // the group is one stop, whichever option is in it
+             Case{F::Check1_0, false, woman, woman},          // entered back at the chosen option
+             Case{F::Check1_0, false, NoControl, man},        // or at its first when none is chosen
+             Case{F::Check1_4, true, man, I(F::Text1)},       // the weight, in its own frame, comes between
+             Case{F::Text1, true, man, I(F::Text2_0)},
+             Case{F::Text1, false, man, I(F::Check1_4)},
+             Case{F::Text2_4, true, man, I(F::Text3)},
+             Case{F::Text4, true, man, NoControl},            // past the last: out of the window
+             Case{F::Option1_0, false, man, NoControl},       // before the first
+             Case{F::Label1, true, man, NoControl},           // a label is no stop and has none after it
+         })
+        EXPECT_EQ(next(c.from, c.forward, c.chosen), c.expected) << form1::RowOf(c.from).name << (c.forward ? " Tab" : " Shift+Tab");
+
+    const auto nextInAbout = [&](A from, bool forward) {
+        return NextTabStop(frm_about::Window, I(from), forward, [](ControlIndex) { return false; });
+    };
+    EXPECT_EQ(nextInAbout(A::cmdOK, true), I(A::cmdSysInfo));
+    EXPECT_EQ(nextInAbout(A::cmdSysInfo, false), I(A::cmdOK));
+    EXPECT_EQ(nextInAbout(A::cmdSysInfo, true), NoControl);
+}
+
 TEST(Buttons, EnterAndEscPressTheDesignsButtons)
 {
     EXPECT_EQ(DefaultButton(frm_about::Window), IndexOf(A::cmdOK));

@@ -354,39 +354,7 @@ ControlIndex SetStartFocus(const WindowDesign& window, const RenderedWindow& ren
 
 ControlIndex NextInTabOrder(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex from, bool forward)
 {
-    // The stops: the start of each group.
-    std::vector<ControlIndex> stops;
-    for (const ControlDesign* row : FocusOrder(window)) {
-        if (StartsGroup(window, row->id))
-            stops.push_back(row->id);
-    }
-    const auto groupStart = [&](ControlIndex control) {
-        ControlIndex start = NoControl;
-        for (const ControlDesign* row : FocusOrder(window)) {
-            if (StartsGroup(window, row->id))
-                start = row->id;
-            if (row->id == control)
-                return start;
-        }
-        return NoControl;
-    };
-    const auto at = std::find(stops.begin(), stops.end(), groupStart(from));
-    if (at == stops.end())
-        return NoControl;
-    const std::ptrdiff_t step = forward ? 1 : -1;
-    const std::ptrdiff_t next = (at - stops.begin()) + step;
-    if (next < 0 || next >= static_cast<std::ptrdiff_t>(stops.size()))
-        return NoControl;
-    const ControlIndex stop = stops[static_cast<std::size_t>(next)];
-    // A group of options is entered at the one chosen.
-    const int group = OptionGroup(window, stop);
-    if (group >= 0) {
-        for (const ControlDesign& row : window.controls) {
-            if (OptionGroup(window, row.id) == group && Checked(rendered.At(row.id)))
-                return row.id;
-        }
-    }
-    return stop;
+    return NextTabStop(window, from, forward, [&](ControlIndex option) { return Checked(rendered.At(option)); });
 }
 
 } // namespace velmuran::web
