@@ -1,11 +1,13 @@
 #include "qt/windows/frm_about_dialog.hpp"
 
+#include "core/ui/access_keys.hpp"
 #include "core/ui/design_rules.hpp"
 #include "core/ui/frm_about_design.hpp"
 #include "qt/windows/renderer.hpp"
 #include "qt/windows/text.hpp"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 
 namespace velmuran::qt {
 
@@ -32,6 +34,24 @@ void FrmAboutDialog::reject()
         static_cast<QAbstractButton*>(controls_.At(cancel))->click();
     else
         QDialog::reject();
+}
+
+// Alt and a letter is Qt's own mnemonic; whether the letter alone presses a button is the core's
+// decision, as in every front end.
+void FrmAboutDialog::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool bare = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (bare && text.size() == 1) {
+        const ControlIndex button = AccessKeyTargetOf(frm_about::Window, text.front().unicode(), false).control;
+        if (button != NoControl) {
+            auto* pressed = static_cast<QAbstractButton*>(controls_.At(button));
+            pressed->setFocus(Qt::ShortcutFocusReason);
+            pressed->animateClick();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmAboutDialog::SetCaption(std::u16string_view caption)

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] bool LaunchProgram(const std::u16string& path) override;
     void ShowMessage(const std::u16string& prompt) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 public slots:
     // Esc and the close box press the cancel button, as in any dialog that has one.
     void reject() override;

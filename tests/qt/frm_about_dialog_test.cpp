@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("Escape") << "escape";
         QTest::newRow("close box") << "close";
         QTest::newRow("Alt+O") << "alt-o";
+        QTest::newRow("O alone") << "o"; // a dialog of buttons takes no typed text
     }
 
     void everyWayOutClosesTheDialog()
@@ -108,9 +109,11 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         else if (how == QLatin1String("escape"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        else if (how == QLatin1String("alt-o")) {
+        else if (how == QLatin1String("alt-o"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-        } else
+        else if (how == QLatin1String("o"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_O);
+        else
             dialog->close();
         QTRY_COMPARE(finished.count(), 1); // an access key presses the button visibly, a moment later
         QVERIFY(!dialog->isVisible());

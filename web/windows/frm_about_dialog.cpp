@@ -1,5 +1,6 @@
 #include "web/windows/frm_about_dialog.hpp"
 
+#include "core/ui/access_keys.hpp"
 #include "core/ui/design_rules.hpp"
 #include "core/ui/frm_about_design.hpp"
 
@@ -87,16 +88,13 @@ bool FrmAboutDialog::Handle(const Event& event)
         if (event.ctrl || event.meta || event.key.size() != 1)
             return false;
         const char16_t typed = event.code.size() == 4 && event.code.starts_with(u"Key") ? event.code[3] : event.key[0];
-        for (const ControlDesign& row : window.controls) {
-            const auto key = AccessKey(row.caption);
-            if (row.kind == ControlKind::Button && key && (*key | 0x20) == (typed | 0x20)) {
-                // The button takes the focus as it is pressed, as a desktop button does.
-                Focus(rendered_.At(row.id));
-                press(row.id);
-                return true;
-            }
-        }
-        return false;
+        const ControlIndex button = AccessKeyTargetOf(window, typed, event.alt).control;
+        if (button == NoControl)
+            return false;
+        // The button takes the focus as it is pressed, as a desktop button does.
+        Focus(rendered_.At(button));
+        press(button);
+        return true;
     }
     default:
         return false;

@@ -1,5 +1,6 @@
 #include "web/windows/menu_bar.hpp"
 
+#include "core/ui/access_keys.hpp"
 #include "core/ui/design_rules.hpp"
 #include "web/windows/renderer.hpp"
 
@@ -12,17 +13,12 @@ namespace {
 constexpr unsigned ItemEvents = Bit(EventType::Click) | Bit(EventType::KeyDown) | Bit(EventType::MouseDown)
     | Bit(EventType::Focus) | Bit(EventType::Blur);
 
-char16_t upper(char16_t key)
-{
-    return key >= u'a' && key <= u'z' ? static_cast<char16_t>(key - u'a' + u'A') : key;
-}
-
 // The letter of a key press: from the physical key, which Alt leaves alone on every layout.
 char16_t letterOf(const Event& event)
 {
     if (event.code.size() == 4 && event.code.starts_with(u"Key"))
         return event.code[3];
-    return event.key.size() == 1 ? upper(event.key[0]) : u'\0';
+    return event.key.size() == 1 ? FoldAccessKey(event.key[0]) : u'\0';
 }
 
 } // namespace
@@ -63,7 +59,7 @@ MenuBar::MenuBar(const WindowDesign& window, Node bar, Pick pick)
         SetAttribute(item, "tabindex", onBar && first ? "0" : "-1");
         first = first && !onBar;
         if (const auto key = AccessKey(row.caption))
-            SetAttribute(item, "aria-keyshortcuts", (onBar ? u"Alt+" : u"") + std::u16string(1, upper(*key)));
+            SetAttribute(item, "aria-keyshortcuts", (onBar ? u"Alt+" : u"") + std::u16string(1, FoldAccessKey(*key)));
         if (row.kind == MenuKind::Menu) {
             SetAttribute(item, "aria-haspopup", "menu");
             SetAttribute(item, "aria-expanded", "false");
@@ -166,20 +162,17 @@ void MenuBar::activate(MenuIndex entry)
 
 bool MenuBar::AccessKeyPressed(char16_t key)
 {
-    for (const MenuIndex entry : entriesOf(NoMenu)) {
-        const auto access = AccessKey(window_.menus[static_cast<std::size_t>(entry)].caption);
-        if (!access || upper(*access) != upper(key))
-            continue;
-        if (window_.menus[static_cast<std::size_t>(entry)].kind == MenuKind::Menu) {
-            focusBarEntry(entry);
-            open(entry, 1);
-        } else {
-            Close();
-            pick_(entry);
-        }
-        return true;
+    const MenuIndex entry = AccessKeyTargetOf(window_, key, true).menu;
+    if (entry == NoMenu)
+        return false;
+    if (window_.menus[static_cast<std::size_t>(entry)].kind == MenuKind::Menu) {
+        focusBarEntry(entry);
+        open(entry, 1);
+    } else {
+        Close();
+        pick_(entry);
     }
-    return false;
+    return true;
 }
 
 void MenuBar::EnterByKeyboard()
@@ -236,14 +229,11 @@ bool MenuBar::handleKey(MenuIndex at, const Event& event)
         return false; // on to the next stop, as everywhere
     } else if (!onBar && !event.alt && !event.ctrl && !event.meta && letterOf(event) != u'\0') {
         // In an open menu an entry's access key alone chooses it.
-        for (const MenuIndex entry : entriesOf(row.parent)) {
-            const auto access = AccessKey(window_.menus[static_cast<std::size_t>(entry)].caption);
-            if (access && upper(*access) == letterOf(event)) {
-                activate(entry);
-                return true;
-            }
-        }
-        return false;
+        const MenuIndex entry = AccessKeyTargetOf(window_, letterOf(event), false, row.parent).menu;
+        if (entry == NoMenu)
+            return false;
+        activate(entry);
+        return true;
     } else {
         return false;
     }
