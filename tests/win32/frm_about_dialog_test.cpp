@@ -208,7 +208,7 @@ protected:
     Form1Window window{recorder.Services()};
 };
 
-TEST_F(ModalInfo, OpensOverTheDisabledMainWindowAndClosesByOkEscEnterAndTheCloseBox)
+TEST_F(ModalInfo, OpensOverTheDisabledMainWindowAndClosesByOkEscEnterItsLetterAndTheCloseBox)
 {
     window.Show(SW_SHOWNORMAL);
     Pump();
@@ -219,6 +219,9 @@ TEST_F(ModalInfo, OpensOverTheDisabledMainWindowAndClosesByOkEscEnterAndTheClose
         {"OK", [](HWND dialog) { SendMessageW(GetWindow(dialog, GW_CHILD), BM_CLICK, 0, 0); }}, // first in Z order
         {"Esc", pressKey(VK_ESCAPE)},
         {"Enter", pressKey(VK_RETURN)},
+        // The dialog manager presses a button by its letter alone in a dialog of buttons, as the
+        // core decides for every front end.
+        {"O alone", [](HWND) { PostMessageW(GetFocus(), WM_CHAR, u'o', 1); }},
         {"close box", [](HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }},
     };
     for (const auto& [how, close] : closers) {
