@@ -1,6 +1,7 @@
 // Both layouts, at a desktop width and a phone's: every caption whole and no control over
-// another, in the main window with each menu open, the info dialog and a message box; on the
-// phone the frames in one column, with nothing scrolling sideways.
+// another, in the main window with each menu open, the info dialog and a message box; at the
+// desktop width every control at its place, on the phone the frames in one column, with nothing
+// scrolling sideways.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
