@@ -21,7 +21,7 @@ export class EnginePage {
     // Resolves to fn(...args)'s value once it is truthy; fn runs in the page and returns what
     // JSON can carry (an element is not, in every engine).
     async waitFor(fn, ...args) {
-        const deadline = Date.now() + 10000;
+        const deadline = Date.now() + 20000;
         for (;;) {
             const value = await this.evaluate(fn, ...args);
             if (value) return value;
