@@ -47,9 +47,14 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fon
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth dbus-daemon)
 
 # The web page (the web preset): Emscripten, the number libraries, the icons' renderer and
-# quantiser, and Python for serving it. Its tests add Chromium and node's npm (scripts/stages/web.sh).
+# quantiser, and Python for serving it. Its tests add the three browser engines and node's npm
+# (scripts/stages/web.sh): Chromium; Firefox ESR; WebKitGTK's MiniBrowser (in libwebkit2gtk-4.1-0)
+# with its WebDriver, on an X server of its own (xvfb), with the locales it takes its language
+# from (locales), xdotool for real key presses on Firefox's window; and the fonts whose widths
+# the design was measured with.
 WEB_PACKAGES=(cmake ninja-build emscripten "${NUMBER_PACKAGES[@]}" librsvg2-bin pngquant python3)
-WEB_TEST_PACKAGES=(chromium)
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth xdotool locales
+    fonts-liberation2)
 
 # What the browser tests need: Chromium, node with npm, and the pinned packages of tests/web.
 # Debian 12 has node and npm as two packages, nodejs and npm. A node installed from elsewhere
@@ -57,6 +62,9 @@ WEB_TEST_PACKAGES=(chromium)
 # package would conflict with it: npm is installed only when there is none.
 ensure_browser_test_tools() {
     ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+    # WebKitGTK's language is its locale's: the tests start it in German and in English.
+    ensure_locale de_DE UTF-8
+    ensure_locale en_US UTF-8
     if ! command -v npm >/dev/null; then
         ensure_packages nodejs npm
     fi

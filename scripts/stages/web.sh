@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # The web page: the core's unit tests compiled by em++ and run under node, the site built and
-# packed, its size against the budget, and the browser tests in Debian's Chromium, driven by
-# puppeteer-core (tests/web): the site, the page's two windows and its two layouts.
+# packed, its size against the budget, and the browser tests (tests/web): in Debian's Chromium,
+# driven by puppeteer-core, the site, the page's two windows and its two layouts; and the cases
+# every engine runs (tests/web/cases) in Chromium, in Firefox ESR (puppeteer-core over WebDriver
+# BiDi) and in WebKitGTK (WebKitWebDriver with MiniBrowser, on an Xvfb of its own).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
 ensure_browser_test_tools
-echo "node $(node --version), npm $(npm --version), $(chromium --version 2>/dev/null)"
+echo "node $(node --version), npm $(npm --version), $(chromium --version 2>/dev/null)," \
+    "$(firefox-esr --version 2>/dev/null), WebKitGTK $(dpkg-query -W -f='${Version}' libwebkit2gtk-4.1-0)"
 cd "$root"
 
 echo "--- the core's unit tests in WebAssembly, under node"
@@ -26,4 +29,7 @@ bash tests/web/site-size.sh build/web/site
 
 echo "--- the site in Chromium"
 cd tests/web
-node --test site.test.mjs windows.test.mjs layout.test.mjs
+node --test site.test.mjs windows.test.mjs layout.test.mjs language.test.mjs shared-chromium.test.mjs
+
+echo "--- the shared cases in Firefox and WebKit, and Firefox's own Alt keys"
+node --test shared-firefox.test.mjs firefox-access-keys.test.mjs shared-webkit.test.mjs

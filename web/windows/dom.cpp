@@ -182,14 +182,10 @@ EM_JS(int, velmuran_dom_fits, (int node), {
 
 EM_JS(int, velmuran_dom_placed, (int node), { return getComputedStyle(Module.n[node]).position === "absolute" ? 1 : 0; });
 
-EM_JS(int, velmuran_dom_decimal_separator, (), {
-    const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-    const decimal = parts.find(function(part) { return part.type === "decimal"; });
-    const separator = decimal ? decimal.value : ".";
-    Module.put(0, separator);
-    return separator.length;
-});
 // NOLINTEND
+
+// In language.js: it must not fail where the browser's language is no language tag.
+extern "C" int velmuran_dom_decimal_separator();
 
 namespace velmuran::web {
 namespace {
@@ -479,6 +475,10 @@ EMSCRIPTEN_KEEPALIVE void velmuran_forget(int node)
 EMSCRIPTEN_KEEPALIVE int velmuran_event(int node, int type, int target, int related, int flags)
 {
     using namespace velmuran::web;
+    // WebKitGTK names Shift+Tab's key "Unidentified" (GTK's ISO_Left_Tab); the physical key
+    // says what it is.
+    if (EventText(0) == u"Unidentified" && EventText(1) == u"Tab")
+        EventText(0) = u"Tab";
     Event event{static_cast<EventType>(type), node, target, related, EventText(0), EventText(1)};
     event.alt = (flags & 1) != 0;
     event.ctrl = (flags & 2) != 0;

@@ -1,0 +1,67 @@
+// Both layouts, at a desktop width and a phone's: every caption whole and no control over
+// another, in the main window with each menu open, the info dialog and a message box; at the
+// desktop width every control at its place, on the phone the frames in one column, with nothing
+// scrolling sideways.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import { Viewports } from '../engines/index.mjs';
+import { captionFaults } from '../captions.mjs';
+import { byId, messageShown } from './helpers.mjs';
+
+export default function layouts(engine) {
+    for (const [name, viewport] of Object.entries(Viewports)) {
+        describe(`${engine.name}: the ${name} layout (${viewport.width} px)`, () => {
+            it('shows every caption whole, no control over another, in both windows and a message box', async () => {
+                const page = await engine.open('de-DE', viewport);
+                const faults = {};
+                const look = async (where) => { faults[where] = await page.evaluate(captionFaults); };
+                await look('main window');
+                await page.click('#mn_datei');
+                await look('Datei open');
+                await page.click('#mn_hilfe');
+                await look('Hilfe open');
+                await page.click('#mn_info');
+                await page.waitFor(() => document.querySelector('#frmAbout[open]') !== null);
+                await look('info dialog');
+                await page.click(byId('frmAbout.cmdSysInfo'));
+                await messageShown(page);
+                await look('message box');
+                assert.deepEqual(faults, { 'main window': [], 'Datei open': [], 'Hilfe open': [], 'info dialog': [], 'message box': [] });
+            });
+
+            if (name === 'desktop') {
+                it('puts every control at its place from the description', async () => {
+                    const page = await engine.open('de-DE', viewport);
+                    // Where each control is in its parent against the --x, --y, --w and --h the
+                    // module wrote, to the pixel's rounding.
+                    const misplaced = await page.evaluate(() => [...document.querySelectorAll('#Form1 .placed')].map((element) => {
+                        const style = getComputedStyle(element);
+                        const box = element.getBoundingClientRect();
+                        const parent = element.parentElement.getBoundingClientRect();
+                        const place = ['--x', '--y', '--w', '--h'].map((property) => parseFloat(style.getPropertyValue(property)) || 0);
+                        const at = [box.left - parent.left, box.top - parent.top, box.width, box.height];
+                        return { id: element.id, place, at };
+                    }).filter(({ place, at }) => place.some((value, i) => Math.abs(value - at[i]) > 0.5)));
+                    assert.deepEqual(misplaced, []);
+                    assert.equal(await page.evaluate(() => document.querySelectorAll('#Form1 .placed').length), 21);
+                });
+            } else {
+                it('stacks the frames in one column in tab order, with nothing scrolling sideways', async () => {
+                    const page = await engine.open('de-DE', viewport);
+                    const frames = await page.evaluate(() => [...document.querySelectorAll('#Form1 fieldset.frame')].map((frame) => {
+                        const box = frame.getBoundingClientRect();
+                        return { id: frame.id, left: box.left, top: box.top, bottom: box.bottom, right: box.right };
+                    }));
+                    assert.deepEqual(frames.map((frame) => frame.id), ['Frame1', 'Frame2', 'Frame3', 'Frame4']);
+                    for (let i = 1; i < frames.length; ++i) {
+                        assert.equal(frames[i].left, frames[0].left);
+                        assert.ok(frames[i].top >= frames[i - 1].bottom, `${frames[i].id} below ${frames[i - 1].id}`);
+                    }
+                    assert.ok(frames.every((frame) => frame.right <= page.viewport.width));
+                    const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+                    assert.ok(scroll[0] <= scroll[1], `scrolls sideways: ${scroll}`);
+                });
+            }
+        });
+    }
+}

@@ -1,0 +1,50 @@
+// The menu bar by keyboard: F10 and the arrow keys, Home and End, Esc, an access key alone in an
+// open menu, and "Berechnen" chosen so.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import { Message, activeId, byId, messageGone, messageShown } from './helpers.mjs';
+
+export default function menus(engine) {
+    describe(`${engine.name}: the menu bar by keyboard`, () => {
+        it('arrow keys, Home and End move, wrap and open; Esc closes, then gives the focus back', async () => {
+            const page = await engine.open();
+            const steps = [
+                ['F10', 'mn_datei'], ['ArrowRight', 'mn_berechnen'], ['End', 'mn_hilfe'], ['Home', 'mn_datei'],
+                ['ArrowLeft', 'mn_hilfe'], ['ArrowDown', 'mn_hilfe_prog'], ['ArrowDown', 'mn_info'], ['ArrowDown', 'mn_hilfe_prog'],
+                ['ArrowUp', 'mn_info'], ['ArrowRight', 'mn_ende'], ['Escape', 'mn_datei'], ['Escape', 'Option1(0)'],
+            ];
+            const reached = [];
+            for (const [key] of steps) {
+                await page.keyboard.press(key);
+                reached.push([key, await activeId(page)]);
+            }
+            assert.deepEqual(reached, steps);
+            assert.equal(await page.evaluate(() => document.querySelectorAll('[role="menu"]:not([hidden])').length), 0);
+        });
+
+        it('Shift+Tab from the first control reaches the bar; Right and Enter compute', async () => {
+            const page = await engine.open();
+            await page.click(byId('Check1(0)'));
+            await page.click(byId('Text2(0)'));
+            await page.keyboard.type('500');
+            await page.click(byId('Option1(0)'));
+            await page.chord('Shift', 'Tab');
+            assert.equal(await activeId(page), 'mn_datei');
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('Enter');
+            assert.equal(await messageShown(page), Message('0,38'));
+            await page.keyboard.press('Escape');
+            await messageGone(page);
+        });
+
+        it('Alt+H opens "Hilfe" at its first entry; its access key P chooses it and the focus is back', async () => {
+            const page = await engine.open();
+            await page.focus(byId('Text3'));
+            await page.chord('Alt', 'KeyH');
+            assert.equal(await activeId(page), 'mn_hilfe_prog');
+            await page.keyboard.press('KeyP');
+            assert.equal(await activeId(page), 'Text3');
+            assert.equal(await page.evaluate(() => document.querySelectorAll('dialog, [role="menu"]:not([hidden])').length), 0);
+        });
+    });
+}

@@ -1,0 +1,35 @@
+// One engine for a test file's shared cases: the site served, the engine started once, and
+// `open()` giving a fresh page in a language and a viewport with the program's window shown.
+import { after, before } from 'node:test';
+import { serveSite } from '../support.mjs';
+import { chromium, firefox } from './puppeteer.mjs';
+import { webkit } from './webkit.mjs';
+
+const Engines = { chromium, firefox, webkit };
+
+export const Viewports = {
+    desktop: { width: 800, height: 600 },
+    phone: { width: 360, height: 740, touch: true },
+};
+
+export function withEngine(name) {
+    const state = { name };
+    before(async () => {
+        state.site = await serveSite();
+        state.engine = await Engines[name]();
+    });
+    after(async () => {
+        await state.page?.close().catch(() => {});
+        await state.engine?.close();
+        await state.site?.close();
+    });
+    // `url` is another copy of the site, served by the case itself.
+    state.open = async (language = 'de-DE', viewport = Viewports.desktop, url = state.site.url) => {
+        await state.page?.close();
+        state.page = await state.engine.page(language, viewport);
+        await state.page.goto(url);
+        await state.page.waitFor(() => document.activeElement?.id === 'Option1(0)');
+        return state.page;
+    };
+    return state;
+}

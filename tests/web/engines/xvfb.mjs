@@ -1,0 +1,18 @@
+// An X server of the tests' own, for a browser that needs a display (WebKitGTK, a Firefox
+// with its window).
+import { spawn } from 'node:child_process';
+
+// Starts Xvfb on a free display; it tells the display's number on a file descriptor.
+export async function startXvfb() {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    const display = await new Promise((resolve, reject) => {
+        let text = '';
+        server.stdio[3].on('data', (chunk) => {
+            text += chunk;
+            if (text.includes('\n')) resolve(`:${text.trim()}`);
+        });
+        server.once('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
+    });
+    return { display, stop: () => server.kill() };
+}

@@ -1,0 +1,94 @@
+// Firefox's own Alt keys: on Linux and Windows Firefox opens its menus by Alt and a letter
+// (Alt+B its bookmarks, Alt+S its history, Alt+H its help), and Alt+D goes to its address bar.
+// Pressed as real keys on Firefox's window (X events from xdotool, not the automation's), the
+// page's access keys must reach the page, and no menu of Firefox's may take the keys that follow.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { after, before, describe, it } from 'node:test';
+import puppeteer from 'puppeteer-core';
+import { startXvfb } from './engines/xvfb.mjs';
+import { byId, serveSite, windowShown } from './support.mjs';
+
+const Message = 'Ihr Blutalkoholgehalt beträgt 0,38 Promille !';
+const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
+
+describe('Firefox with its window, keys pressed on it', () => {
+    let xvfb;
+    let site;
+    let browser;
+    let page;
+    // Real keys on the display: "alt+b", "Return", "Escape".
+    const press = (...keys) => {
+        for (const key of keys) execFileSync('xdotool', ['key', '--clearmodifiers', key], { env: { ...process.env, DISPLAY: xvfb.display } });
+    };
+    const activeId = () => page.evaluate(() => document.activeElement?.id ?? null);
+    const shown = () => page.waitForFunction(() => document.querySelector('dialog.message[open] p')?.textContent)
+        .then((handle) => handle.jsonValue());
+
+    before(async () => {
+        xvfb = await startXvfb();
+        site = await serveSite();
+        browser = await puppeteer.launch({
+            browser: 'firefox',
+            executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+            headless: false,
+            defaultViewport: null,
+            env: { ...process.env, DISPLAY: xvfb.display },
+            args: ['--width=1000', '--height=700'],
+            extraPrefsFirefox: { 'intl.accept_languages': 'de-DE,de' },
+        });
+        page = (await browser.pages())[0];
+        await page.goto(site.url);
+        // The keys go where X has its focus: a real press on the page's ground puts it there.
+        const env = { ...process.env, DISPLAY: xvfb.display };
+        const window = execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'firefox'], { env }).toString().trim().split('\n').pop();
+        execFileSync('xdotool', ['windowfocus', '--sync', window], { env });
+        const [x, y] = await page.evaluate(() => [window.mozInnerScreenX + 10, window.mozInnerScreenY + window.innerHeight - 10]);
+        execFileSync('xdotool', ['mousemove', String(Math.round(x)), String(Math.round(y)), 'click', '1'], { env });
+    });
+    after(async () => {
+        await browser?.close();
+        await site?.close();
+        xvfb?.stop();
+    });
+
+    it('Alt+B computes; Enter then closes the message, not a bookmarks menu', async () => {
+        await page.goto(site.url);
+        await windowShown(page);
+        await page.click(byId('Check1(0)'));
+        await page.click(byId('Text2(0)'));
+        await page.keyboard.type('500');
+        press('alt+b');
+        assert.equal(await shown(), Message);
+        press('Return');
+        await page.waitForFunction(() => !document.querySelector('dialog.message'));
+        assert.equal(await activeId(), 'Text2(0)');
+    });
+
+    it('Alt+H and Alt+D open the page\'s menus, not Firefox\'s help nor its address bar', async () => {
+        await page.goto(site.url);
+        await windowShown(page);
+        await page.click(byId('Text1'));
+        press('alt+h');
+        assert.equal(await activeId(), 'mn_hilfe_prog');
+        press('Escape', 'Escape');
+        assert.equal(await activeId(), 'Text1');
+        press('alt+d');
+        assert.equal(await activeId(), 'mn_ende');
+        press('Escape', 'Escape');
+        assert.equal(await activeId(), 'Text1');
+    });
+
+    it('Alt+S in the info dialog presses "System-Info...", not Firefox\'s history menu', async () => {
+        await page.goto(site.url);
+        await windowShown(page);
+        await page.click(byId('Text1'));
+        press('alt+h', 'Down', 'Return');
+        await page.waitForSelector('#frmAbout[open]');
+        press('alt+s');
+        assert.equal(await shown(), SysInfoUnavailable);
+        press('Return');
+        await page.waitForFunction(() => !document.querySelector('dialog.message'));
+        assert.equal(await activeId(), 'frmAbout.cmdSysInfo');
+    });
+});
