@@ -15,20 +15,18 @@ bool marks(std::u16string_view caption, char16_t letter)
 
 MenuIndex entryOf(const WindowDesign& window, MenuIndex parent, char16_t letter)
 {
-    for (const MenuDesign& row : window.menus) {
-        if (row.parent == parent && row.kind != MenuKind::Separator && marks(row.caption, letter))
-            return row.id;
-    }
-    return NoMenu;
+    const auto found = std::find_if(window.menus.begin(), window.menus.end(), [&](const MenuDesign& row) {
+        return row.parent == parent && row.kind != MenuKind::Separator && marks(row.caption, letter);
+    });
+    return found == window.menus.end() ? NoMenu : found->id;
 }
 
 ControlIndex controlOf(const WindowDesign& window, char16_t letter, bool buttonsOnly)
 {
-    for (const ControlDesign& row : window.controls) {
-        if ((!buttonsOnly || row.kind == ControlKind::Button) && TakesFocus(row.kind) && marks(row.caption, letter))
-            return row.id;
-    }
-    return NoControl;
+    const auto found = std::find_if(window.controls.begin(), window.controls.end(), [&](const ControlDesign& row) {
+        return (!buttonsOnly || row.kind == ControlKind::Button) && TakesFocus(row.kind) && marks(row.caption, letter);
+    });
+    return found == window.controls.end() ? NoControl : found->id;
 }
 
 bool takesText(const WindowDesign& window)

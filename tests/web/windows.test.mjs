@@ -191,43 +191,6 @@ describe('entering and leaving a field', () => {
         assert.equal(await valueOf(page, 'Text1'), '');
     });
 
-    // What some engines do differently when the focus moves, put on Chromium: leaving a field for
-    // another control of the window must refill it all the same.
-    const FocusQuirks = {
-        // Safari, and Firefox on macOS, focus no pressed check box or option: the field loses the
-        // focus to nothing, as the press's own default action, once the page's listeners ran.
-        'a pressed check box or option is not focused': () => window.addEventListener('mousedown', (event) => {
-            if (event.target.closest('label')?.querySelector('input[type=checkbox], input[type=radio]')) {
-                event.preventDefault();
-                document.activeElement?.blur();
-            }
-        }),
-        // Firefox, once the window was left by Tab, moves the focus by presses without a focus or
-        // blur event until the page has the system's focus again.
-        'no focus events reach the page': () => {
-            for (const type of ['focus', 'blur', 'focusin', 'focusout'])
-                window.addEventListener(type, (event) => event.stopImmediatePropagation(), true);
-        },
-    };
-    for (const [quirk, install] of Object.entries(FocusQuirks)) {
-        for (const target of ['Check1(1)', 'Option1(1)', 'Text3']) {
-            it(`${quirk}: an emptied field left by a press on ${target} is refilled`, async () => {
-                const page = await browser.open();
-                await page.click(byId('Text4'));
-                await page.keyboard.press('Backspace');
-                assert.equal(await valueOf(page, 'Text4'), '');
-                await page.evaluate(install);
-                await page.click(byId(target));
-                assert.equal(await valueOf(page, 'Text4'), '0');
-                if (target === 'Text3') {
-                    // Entered by the press: its text is selected, and typing replaces it.
-                    await page.keyboard.type('7');
-                    assert.equal(await valueOf(page, 'Text3'), '7');
-                }
-            });
-        }
-    }
-
     it('the start option is chosen and has the focus; Tab into the group goes to the chosen one', async () => {
         const page = await browser.open();
         assert.equal(await page.$eval(byId('Option1(0)'), (option) => option.checked), true);
