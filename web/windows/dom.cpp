@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 // The bridge's JavaScript side. Elements are kept in Module.n by number and carry their number as
@@ -39,10 +40,14 @@ EM_JS(void, velmuran_dom_init, (), {
     };
 });
 
-EM_JS(int, velmuran_dom_begin_adopting, (), {
+EM_JS(int, velmuran_dom_begin_adopting, (const char* stamp, int stampLength), {
     const drawn = Array.from(document.querySelectorAll("[data-n]"));
     if (drawn.length === 0) return 0;
     drawn.sort(function(a, b) { return Number(a.dataset.n) - Number(b.dataset.n); });
+    if (drawn[0].dataset.build !== Module.s8(stamp, stampLength)) {
+        drawn[0].remove();
+        return 0;
+    }
     Module.adopt = drawn;
     Module.adopted = 0;
     return 1;
@@ -220,6 +225,7 @@ std::vector<std::function<void()>>& deferred()
 
 int dispatchDepth = 0;
 bool adopting = false;
+std::string expectedStamp;
 
 bool initialised = false;
 
@@ -310,10 +316,15 @@ void SetHidden(Node node, bool hidden)
     velmuran_dom_hidden(node, hidden ? 1 : 0);
 }
 
+void ExpectDrawnWindow(std::string_view stamp)
+{
+    expectedStamp = stamp;
+}
+
 bool BeginAdopting()
 {
     ensureInitialised();
-    adopting = velmuran_dom_begin_adopting() != 0;
+    adopting = velmuran_dom_begin_adopting(expectedStamp.data(), length(expectedStamp)) != 0;
     return adopting;
 }
 

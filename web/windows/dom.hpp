@@ -78,6 +78,9 @@ void SetHidden(Node node, bool hidden);
 // browser shows it while the module loads. Between these two calls the window's elements are taken
 // over rather than made: Create hands out the drawn ones in the order they were made at build time,
 // and the calls that would set what they already have do nothing. False when the page holds none.
+// A drawn window whose stamp is not the one expected (ExpectDrawnWindow) came from another build
+// (a cached page beside a new module): it is taken out, and the window is made anew.
+void ExpectDrawnWindow(std::string_view stamp);
 bool BeginAdopting();
 void EndAdopting();
 [[nodiscard]] bool Adopting();

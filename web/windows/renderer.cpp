@@ -141,9 +141,13 @@ void dress(const WindowDesign& window, const RenderedWindow& rendered)
         case ControlKind::Option:
             SetAttribute(control, "type", "radio");
             SetAttribute(control, "name", name + ".group" + std::to_string(OptionGroup(window, row.id)));
+            // A back navigation must not bring back the choices of the visit before: the
+            // window starts as the program does.
+            SetAttribute(control, "autocomplete", "off");
             break;
         case ControlKind::Check:
             SetAttribute(control, "type", "checkbox");
+            SetAttribute(control, "autocomplete", "off");
             break;
         case ControlKind::Text:
             SetAttribute(control, "type", "text");
@@ -168,7 +172,8 @@ void dress(const WindowDesign& window, const RenderedWindow& rendered)
             SetAttribute(control, "height", std::to_string(IconPixels));
             break;
         case ControlKind::Line:
-            SetStyle(control, "background-color",
+            // As a property, so that the style sheet can dim it or hand it to a high contrast theme.
+            SetStyle(control, "--colour",
                      "rgb(" + std::to_string(row.colour.red) + "," + std::to_string(row.colour.green) + ","
                          + std::to_string(row.colour.blue) + ")");
             break;
