@@ -26,4 +26,4 @@ bash tests/web/site-size.sh build/web/site
 
 echo "--- the site in Chromium"
 cd tests/web
-node --test site.test.mjs windows.test.mjs layout.test.mjs
+node --test site.test.mjs windows.test.mjs layout.test.mjs startup.test.mjs versions.test.mjs touch.test.mjs appearance.test.mjs

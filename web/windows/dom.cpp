@@ -137,7 +137,8 @@ EM_JS(void, velmuran_dom_listen, (int node, unsigned mask), {
             if ((text === null || text === undefined) && event.dataTransfer) text = event.dataTransfer.getData("text/plain");
             Module.put(0, text || "");
             Module.put(1, event.code !== undefined ? event.code : (event.inputType || ""));
-            const flags = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+            const flags = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0) | (event.metaKey ? 8 : 0)
+                | (matchMedia("(pointer: coarse)").matches ? 16 : 0);
             if (_velmuran_event(node, type, numberOf(event.target), numberOf(event.relatedTarget), flags))
                 event.preventDefault();
         });
@@ -495,6 +496,7 @@ EMSCRIPTEN_KEEPALIVE int velmuran_event(int node, int type, int target, int rela
     event.ctrl = (flags & 2) != 0;
     event.shift = (flags & 4) != 0;
     event.meta = (flags & 8) != 0;
+    event.touch = (flags & 16) != 0;
     ++velmuran::web::dispatchDepth;
     const bool cancel = Dispatch(event);
     if (--velmuran::web::dispatchDepth == 0) {

@@ -46,6 +46,7 @@ struct Event {
     bool ctrl = false;
     bool shift = false;
     bool meta = false;
+    bool touch = false; // on a touch screen (a coarse pointer): its keys come from a keypad on it
 };
 
 // What listens to an element's events. Handle returns true to cancel the event's default action.

@@ -216,8 +216,16 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
             Focus(rendered_.At(next));
             return true;
         }
-        if (event.key == u"Enter" && isField(index))
+        if (event.key == u"Enter" && isField(index)) {
+            // A touch keypad's Enter ("next") moves on as Tab does, in the window's order rather
+            // than the page's; past the last control it stays. It inserts nothing either way.
+            if (event.touch) {
+                if (const ControlIndex next = NextInTabOrder(form1::Window, rendered_, index, true); next != NoControl)
+                    Focus(rendered_.At(next));
+                return true;
+            }
             return !logic_.KeyPress(control, u'\r');
+        }
         return false;
     case EventType::BeforeInput:
         return beforeInput(control, event);
@@ -236,8 +244,10 @@ bool Form1Window::beforeInput(Control field, const Event& event)
 {
     const std::u16string& type = event.code;
     if (type == u"insertText") {
+        // A touch keypad's decimal key may offer only the region's separator (docs/web.md).
+        const std::u16string typedText = event.touch ? FromTouchKeypad(event.key, DecimalSeparator()) : event.key;
         std::u16string passed;
-        for (const char16_t typed : event.key) {
+        for (const char16_t typed : typedText) {
             if (const auto character = logic_.KeyPress(field, typed))
                 passed += *character;
         }
