@@ -1,13 +1,16 @@
 // The page as the system asks it to look: a dark palette when the system is dark, clean for
 // axe-core there too; under a high contrast theme (forced colours) the etched lines, the menu
-// highlight and the focus still visible; and the page's own details around the window: the line
+// highlight and the focus still visible; with a minimum font size the column layout rather than
+// cut captions; and the page's own details around the window: the line
 // under it, the icon for a home screen, the manifest's background in the page's colour.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { describe, it } from 'node:test';
-import { SiteDir, byId, messageShown, withBrowser } from './support.mjs';
+import { after, before, describe, it } from 'node:test';
+import puppeteer from 'puppeteer-core';
+import { SiteDir, byId, messageShown, pageInLanguage, serveSite, windowShown, withBrowser } from './support.mjs';
 
 const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -135,5 +138,51 @@ describe('around the window', () => {
         const background = await page.$eval('body', (body) => getComputedStyle(body).backgroundColor);
         const hex = (colour) => `#${colour.match(/\d+/g).slice(0, 3).map((c) => Number(c).toString(16).padStart(2, '0')).join('')}`;
         assert.equal(manifest.background_color, hex(background));
+    });
+});
+
+describe('a minimum font size', () => {
+    // Set as a user sets it, in the browser's preferences, which must be in the profile before
+    // the browser starts.
+    let site;
+    let browser;
+    let profile;
+    before(async () => {
+        site = await serveSite();
+        profile = await mkdtemp(path.join(tmpdir(), 'velmuran-chromium-'));
+        await mkdir(path.join(profile, 'Default'));
+        await writeFile(path.join(profile, 'Default', 'Preferences'),
+            JSON.stringify({ webkit: { webprefs: { minimum_font_size: 14, minimum_logical_font_size: 14 } } }));
+        browser = await puppeteer.launch({
+            executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+            headless: true,
+            userDataDir: profile,
+            args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--disable-features=AutofillServerCommunication',
+                '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+        });
+    });
+    after(async () => {
+        await browser?.close();
+        await site?.close();
+        if (profile) await rm(profile, { recursive: true, force: true });
+    });
+
+    it('takes the column layout at a desktop width, every caption whole, rather than shrink the text back', async () => {
+        const page = await pageInLanguage(browser, 'de-DE');
+        await page.setViewport({ width: 800, height: 600 });
+        await page.goto(site.url);
+        await windowShown(page);
+        // The fitting runs once the window is drawn.
+        await page.waitForFunction(() => document.getElementById('Form1').classList.contains('column'));
+        const shown = await page.evaluate(() => {
+            const cut = [];
+            for (const caption of document.querySelectorAll('#Form1 legend, #Form1 .check > span, #Form1 .option > span, #Form1 .label, #Form1 .menuitem')) {
+                if (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight) cut.push(caption.textContent);
+            }
+            const field = document.getElementById('Text3');
+            return { cut, placed: getComputedStyle(field).position === 'absolute', size: parseFloat(getComputedStyle(field).fontSize) };
+        });
+        assert.deepEqual(shown, { cut: [], placed: false, size: 16 });
     });
 });

@@ -197,6 +197,8 @@ EM_JS(int, velmuran_dom_decimal_separator, (), {
 });
 // NOLINTEND
 
+extern "C" double velmuran_dom_font_pixels(int node); // dom_library.js
+
 namespace velmuran::web {
 namespace {
 
@@ -428,6 +430,11 @@ void CloseDialog(Node node)
 bool ContentFits(Node node)
 {
     return velmuran_dom_fits(node) != 0;
+}
+
+double FontPixels(Node node)
+{
+    return velmuran_dom_font_pixels(node);
 }
 
 bool IsPlaced(Node node)

@@ -120,6 +120,8 @@ void CloseDialog(Node node);
 
 // Whether the element's content fits its box, across and down.
 bool ContentFits(Node node);
+// The size in CSS pixels the element's text is drawn in.
+double FontPixels(Node node);
 // Whether the element is laid out at its designed place (the wide layout) rather than in the
 // flow (the narrow one): the style sheet decides, this asks.
 bool IsPlaced(Node node);
