@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the web page for people to look at, from headless Chromium in German: the main
-# window at a desktop width and on a phone (360 CSS px), into docs/web-desktop.png and
-# docs/web-phone.png (or the folder given). Builds the site first.
+# window at a desktop width, on a phone (360 CSS px), on a phone turned sideways (844 x 390, by
+# touch) and in dark mode, into docs/web-desktop.png, web-phone.png, web-phone-sideways.png and
+# web-dark.png (or the folder given). Builds the site first.
 #   web-screenshots.sh [OUT_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,4 +15,4 @@ cmake --preset web >/dev/null
 cmake --build --preset web -j "$(njobs)"
 cd tests/web
 node screenshots.mjs "$out"
-echo "written: $out/web-desktop.png $out/web-phone.png"
+echo "written: $out/web-desktop.png $out/web-phone.png $out/web-phone-sideways.png $out/web-dark.png"

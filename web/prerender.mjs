@@ -2,15 +2,17 @@
 // (web/app/prerender.cpp, built for node) on a small stand-in for the document, so that the
 // browser shows the window while the module loads, and the module then takes it over
 // (BeginAdopting in web/windows/dom.hpp). Run at build time:
-//   node prerender.mjs PRERENDER_JS WINDOW_HTML PLACES_CSS
+//   node prerender.mjs PRERENDER_JS WINDOW_HTML PLACES_CSS STAMP_HPP
 // WINDOW_HTML gets the window's markup, each element numbered (data-n) in the order it was made;
 // PLACES_CSS the style properties set on them, which the page's Content-Security-Policy allows
-// only from a style sheet.
-import { writeFileSync } from 'node:fs';
+// only from a style sheet; STAMP_HPP, for the module, the stamp the window carries (data-build):
+// a hash of both, so that the module takes over only the window it would draw itself.
+import { createHash } from 'node:crypto';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [program, htmlFile, cssFile] = process.argv.slice(2);
+const [program, htmlFile, cssFile, stampFile] = process.argv.slice(2);
 let made = 0;
 
 class Element {
@@ -80,8 +82,20 @@ globalThis.prerendered = () => {
     // Until the program takes the window over it takes no key and no press: nothing may be
     // entered that its rules have not seen.
     window.attributes.set('inert', '');
+    const places = `/* Written by web/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`;
+    const stamp = createHash('sha256').update(html(window)).update(places).digest('hex').slice(0, 16);
+    window.attributes.set('data-build', stamp);
     writeFileSync(htmlFile, html(window));
-    writeFileSync(cssFile, `/* Written by web/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`);
+    writeFileSync(cssFile, places);
+    const header = `// Written by web/prerender.mjs: the stamp of the window drawn into the page.
+#pragma once
+#include <string_view>
+namespace velmuran::web {
+inline constexpr std::string_view BuildStamp = "${stamp}";
+}
+`;
+    mkdirSync(path.dirname(stampFile), { recursive: true });
+    writeFileSync(stampFile, header);
 };
 
 createRequire(import.meta.url)(path.resolve(program));

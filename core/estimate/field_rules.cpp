@@ -44,6 +44,13 @@ TextChange ChangeBetween(std::u16string_view before, std::u16string_view now, st
     return {head, tail};
 }
 
+std::u16string FromTouchKeypad(std::u16string_view typed, std::u16string_view decimalSeparator)
+{
+    if (!decimalSeparator.empty() && typed == decimalSeparator)
+        return u".";
+    return std::u16string(typed);
+}
+
 std::u16string TextAfterLeaving(FieldKind kind, std::u16string_view text)
 {
     return std::u16string(text.empty() ? RuleFor(kind).refillText : text);

@@ -59,6 +59,13 @@ struct TextChange {
 };
 TextChange ChangeBetween(std::u16string_view before, std::u16string_view now, std::size_t cursor);
 
+// The decimal key of a touch keypad brings the separator of the device's region, and in some
+// regions that is all the keypad has (iOS's decimal pad in German shows only ","). A field takes
+// the period, so that key gives one: the text is the period when it is exactly the region's
+// separator, and unchanged otherwise. A physical keyboard's comma is a comma, refused as ever;
+// only a front end that knows the text came from a touch keypad asks.
+std::u16string FromTouchKeypad(std::u16string_view typed, std::u16string_view decimalSeparator);
+
 // What a field holds after it is left: the refill text when it was left exactly empty.
 std::u16string TextAfterLeaving(FieldKind kind, std::u16string_view text);
 

@@ -29,7 +29,8 @@ bash tests/web/site-size.sh build/web/site
 
 echo "--- the site in Chromium"
 cd tests/web
-node --test site.test.mjs windows.test.mjs layout.test.mjs language.test.mjs shared-chromium.test.mjs
+# The lists of test files are package.json's.
+npm run --silent test:chromium
 
 echo "--- the shared cases in Firefox and WebKit, and Firefox's own Alt keys"
-node --test shared-firefox.test.mjs firefox-access-keys.test.mjs shared-webkit.test.mjs
+npm run --silent test:engines

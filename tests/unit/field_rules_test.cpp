@@ -79,6 +79,30 @@ TEST(FieldRules, AChangeIsFoundBetweenTheTextBeforeAndAfter)
     }
 }
 
+TEST(FieldRules, ATouchKeypadsDecimalKeyGivesThePeriod)
+{
+    struct Case {
+        std::u16string_view typed;
+        std::u16string_view separator;
+        std::u16string_view given;
+    };
+    const Case cases[] = {
+        {u",", u",", u"."},            // German region: the comma key is the decimal key
+        {u".", u".", u"."},            // English region: already the period
+        {u".", u",", u"."},            // a keypad that has both: the period stays a period
+        {u"\u066B", u"\u066B", u"."}, // Arabic decimal separator
+        {u",", u".", u","},            // a comma where the region's separator is the period
+        {u"5", u",", u"5"},            // digits are left alone
+        {u",,", u",", u",,"},          // more than the one key: not the decimal key
+        {u"1,5", u",", u"1,5"},        // nor a composed number
+        {u",", u"", u","},             // no separator known: nothing to match
+        {u"", u",", u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FromTouchKeypad(c.typed, c.separator), c.given)
+            << std::string(c.typed.begin(), c.typed.end()) << " with " << std::string(c.separator.begin(), c.separator.end());
+}
+
 TEST(FieldRules, KindsCarryTheirStartLimitRefillAndTooltip)
 {
     struct Row {

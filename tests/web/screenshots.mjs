@@ -1,13 +1,17 @@
-// Pictures of the page for people to look at: the main window at a desktop width and on a phone
-// (360 CSS px), from the built site, in headless Chromium, in German.
+// Pictures of the page for people to look at: the main window at a desktop width, on a phone
+// (360 CSS px), on a phone turned sideways (844 x 390, by touch: the column layout, as much as
+// the screen shows) and in the system's dark appearance, from the built site, in headless
+// Chromium, in German.
 //   node screenshots.mjs OUT_DIR
 import path from 'node:path';
-import { launchBrowser, pageInLanguage, serveSite } from './support.mjs';
+import { launchBrowser, pageInLanguage, serveSite, windowShown } from './support.mjs';
 
 const out = process.argv[2] ?? '.';
 const Views = [
-    { file: 'web-desktop.png', viewport: { width: 640, height: 330, deviceScaleFactor: 1 } },
-    { file: 'web-phone.png', viewport: { width: 360, height: 1000, deviceScaleFactor: 1, isMobile: true, hasTouch: true } },
+    { file: 'web-desktop.png', viewport: { width: 640, height: 400, deviceScaleFactor: 1 } },
+    { file: 'web-phone.png', viewport: { width: 360, height: 1100, deviceScaleFactor: 1, isMobile: true, hasTouch: true } },
+    { file: 'web-phone-sideways.png', viewport: { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, hasTouch: true } },
+    { file: 'web-dark.png', viewport: { width: 640, height: 400, deviceScaleFactor: 1 }, dark: true },
 ];
 
 const site = await serveSite();
@@ -16,10 +20,13 @@ try {
     for (const view of Views) {
         const page = await pageInLanguage(chromium.browser, 'de-DE');
         await page.setViewport(view.viewport);
+        if (view.dark) await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
         await page.goto(site.url);
-        await page.waitForSelector('#Form1');
-        // The picture ends a little below the window.
-        const height = await page.evaluate(() => Math.ceil(document.getElementById('Form1').getBoundingClientRect().bottom) + 16);
+        await windowShown(page);
+        // The fitting of the fonts runs after the first frame.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+        // The picture ends a little below the line under the window, or where the screen does.
+        const height = await page.evaluate(() => Math.ceil(document.querySelector('.notice').getBoundingClientRect().bottom) + 8);
         await page.screenshot({ path: path.join(out, view.file), clip: { x: 0, y: 0, width: view.viewport.width, height: Math.min(height, view.viewport.height) } });
         await page.close();
     }

@@ -9,13 +9,13 @@ budget=${2:-102400}
 
 total=0
 total_raw=0
-printf '%-24s %8s %8s\n' file bytes gzip-9
+printf '%-32s %8s %8s\n' file bytes gzip-9
 while IFS= read -r file; do
     raw=$(stat -c %s "$site/$file")
     packed=$(gzip -9 -c "$site/$file" | wc -c)
-    printf '%-24s %8d %8d\n' "$file" "$raw" "$packed"
+    printf '%-32s %8d %8d\n' "$file" "$raw" "$packed"
     total=$((total + packed))
     total_raw=$((total_raw + raw))
 done < <(cd "$site" && find . -type f -printf '%P\n' | LC_ALL=C sort)
-printf '%-24s %8d %8d  (budget %d, %d left)\n' total "$total_raw" "$total" "$budget" $((budget - total))
+printf '%-32s %8d %8d  (budget %d, %d left)\n' total "$total_raw" "$total" "$budget" $((budget - total))
 [ "$total" -lt "$budget" ] || { echo "the site is over its budget" >&2; exit 1; }

@@ -107,7 +107,7 @@ describe('what the page may do', () => {
         browser.chromium = null;
         // Everything requested for the page and its worker, whatever the host.
         const ours = requests.filter((request) => request.topFrameSite === 'http://127.0.0.1').map((request) => request.url);
-        assert.ok(ours.includes(`${site.url}velmuran.wasm`), ours.join('\n'));
+        assert.ok(ours.some((url) => /\/velmuran\.[0-9a-f]{16}\.wasm$/.test(url)), ours.join('\n'));
         assert.ok(ours.includes(`${site.url}sw.js`), ours.join('\n'));
         assert.deepEqual(ours.filter((url) => !url.startsWith(`${site.origin}/`)), []);
     });

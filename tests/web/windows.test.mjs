@@ -449,7 +449,7 @@ describe('the window drawn into the page when the site is built', () => {
         const held = new Promise((resolve) => { release = resolve; });
         await page.setRequestInterception(true);
         page.on('request', async (request) => {
-            if (request.url().endsWith('/velmuran.js')) await held;
+            if (/\/velmuran\.[0-9a-f]{16}\.js$/.test(request.url())) await held;
             request.continue();
         });
         await page.goto(browser.site.url, { waitUntil: 'domcontentloaded' });

@@ -1,15 +1,47 @@
-// The page's bootstrap, put at the end of the loader (velmuran.js) when it is linked, so that the
-// page loads one module script: starts the program (velmuran.wasm, which the page preloads and the
-// loader compiles as it streams in) on the window the page was written with, and registers the
-// service worker that keeps the site usable offline. Everything the page shows and does is the
-// module's; nothing that is entered leaves the page or is kept.
-const program = await createVelmuran();
-// The window the page was written with is taken over once it is all there.
-if (document.readyState === 'loading') {
-    await new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
-}
-program._velmuran_start();
+// The page's bootstrap, put at the end of Emscripten's loader when it is linked, so that the page
+// loads one module script: starts the program (the module the page preloads, which the loader
+// compiles as it streams in) on the window the page was written with, and registers the service
+// worker that keeps the site usable offline. Everything the page shows and does is the module's;
+// nothing that is entered leaves the page or is kept.
 
+// Whatever the module needs and the browser refuses (WebAssembly switched off, the module's file
+// not loaded, a policy that forbids compiling it) ends here, and the user is told so with a way
+// to try again, instead of a window that takes no input. This needs nothing of the module: the
+// message is in the page (its template), written from the page's texts when the site is built.
+function startupFailed(reason) {
+    console.error('The program could not start:', reason);
+    if (document.getElementById('startup-failure')) return;
+    const message = document.getElementById('startup-failure-template').content.firstElementChild.cloneNode(true);
+    const again = message.querySelector('button');
+    again.addEventListener('click', () => location.reload());
+    // The drawn window can never take input now: the message stands in its place.
+    document.getElementById('app').replaceChildren(message);
+    again.focus();
+}
+
+const documentReady = document.readyState === 'loading'
+    ? new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
+    : Promise.resolve();
+
+try {
+    // The loader throws at once without WebAssembly, and rejects when the module fails later.
+    const program = await createVelmuran();
+    // The window the page was written with is taken over once it is all there.
+    await documentReady;
+    program._velmuran_start();
+} catch (reason) {
+    await documentReady;
+    startupFailed(reason);
+}
+
+// After the page has loaded, so that storing the site for offline use does not compete with the
+// first visit. A browser may refuse (private modes, a policy, no HTTPS): the page works on, only
+// not offline.
 if ('serviceWorker' in navigator) {
-    navigator.serviceWorker.register('sw.js');
+    const register = () => navigator.serviceWorker.register('sw.js')
+        .catch((reason) => console.warn('The page is not kept for offline use:', reason));
+    if (document.readyState === 'complete')
+        register();
+    else
+        window.addEventListener('load', register, { once: true });
 }

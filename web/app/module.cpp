@@ -1,6 +1,7 @@
 // The page's program: the module's entry. The page's script (app.js) loads the module and calls
 // velmuran_start(); from then on the windows (web/windows) run on the DOM events the bridge hands
 // in. No embind: its runtime would weigh more than the whole core.
+#include "build_stamp.hpp"
 #include "web/windows/dom.hpp"
 #include "web/windows/form1_window.hpp"
 #include "web/windows/web_texts.hpp"
@@ -66,6 +67,8 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void velmuran_start()
 {
+    // The window drawn into the page is taken over only if this build drew it.
+    velmuran::web::ExpectDrawnWindow(velmuran::web::BuildStamp);
     velmuran::web::program.Start();
 }
 

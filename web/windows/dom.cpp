@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 // The bridge's JavaScript side. Elements are kept in Module.n by number and carry their number as
@@ -39,10 +40,14 @@ EM_JS(void, velmuran_dom_init, (), {
     };
 });
 
-EM_JS(int, velmuran_dom_begin_adopting, (), {
+EM_JS(int, velmuran_dom_begin_adopting, (const char* stamp, int stampLength), {
     const drawn = Array.from(document.querySelectorAll("[data-n]"));
     if (drawn.length === 0) return 0;
     drawn.sort(function(a, b) { return Number(a.dataset.n) - Number(b.dataset.n); });
+    if (drawn[0].dataset.build !== Module.s8(stamp, stampLength)) {
+        drawn[0].remove();
+        return 0;
+    }
     Module.adopt = drawn;
     Module.adopted = 0;
     return 1;
@@ -132,7 +137,8 @@ EM_JS(void, velmuran_dom_listen, (int node, unsigned mask), {
             if ((text === null || text === undefined) && event.dataTransfer) text = event.dataTransfer.getData("text/plain");
             Module.put(0, text || "");
             Module.put(1, event.code !== undefined ? event.code : (event.inputType || ""));
-            const flags = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+            const flags = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0) | (event.metaKey ? 8 : 0)
+                | (matchMedia("(pointer: coarse)").matches ? 16 : 0);
             if (_velmuran_event(node, type, numberOf(event.target), numberOf(event.relatedTarget), flags))
                 event.preventDefault();
         });
@@ -186,6 +192,7 @@ EM_JS(int, velmuran_dom_placed, (int node), { return getComputedStyle(Module.n[n
 
 // In language.js: it must not fail where the browser's language is no language tag.
 extern "C" int velmuran_dom_decimal_separator();
+extern "C" double velmuran_dom_font_pixels(int node); // dom_library.js
 
 namespace velmuran::web {
 namespace {
@@ -216,6 +223,7 @@ std::vector<std::function<void()>>& deferred()
 
 int dispatchDepth = 0;
 bool adopting = false;
+std::string expectedStamp;
 
 bool initialised = false;
 
@@ -306,10 +314,15 @@ void SetHidden(Node node, bool hidden)
     velmuran_dom_hidden(node, hidden ? 1 : 0);
 }
 
+void ExpectDrawnWindow(std::string_view stamp)
+{
+    expectedStamp = stamp;
+}
+
 bool BeginAdopting()
 {
     ensureInitialised();
-    adopting = velmuran_dom_begin_adopting() != 0;
+    adopting = velmuran_dom_begin_adopting(expectedStamp.data(), length(expectedStamp)) != 0;
     return adopting;
 }
 
@@ -414,6 +427,11 @@ bool ContentFits(Node node)
     return velmuran_dom_fits(node) != 0;
 }
 
+double FontPixels(Node node)
+{
+    return velmuran_dom_font_pixels(node);
+}
+
 bool IsPlaced(Node node)
 {
     return velmuran_dom_placed(node) != 0;
@@ -484,6 +502,7 @@ EMSCRIPTEN_KEEPALIVE int velmuran_event(int node, int type, int target, int rela
     event.ctrl = (flags & 2) != 0;
     event.shift = (flags & 4) != 0;
     event.meta = (flags & 8) != 0;
+    event.touch = (flags & 16) != 0;
     ++velmuran::web::dispatchDepth;
     const bool cancel = Dispatch(event);
     if (--velmuran::web::dispatchDepth == 0) {

@@ -46,6 +46,7 @@ struct Event {
     bool ctrl = false;
     bool shift = false;
     bool meta = false;
+    bool touch = false; // on a touch screen (a coarse pointer): its keys come from a keypad on it
 };
 
 // What listens to an element's events. Handle returns true to cancel the event's default action.
@@ -78,6 +79,9 @@ void SetHidden(Node node, bool hidden);
 // browser shows it while the module loads. Between these two calls the window's elements are taken
 // over rather than made: Create hands out the drawn ones in the order they were made at build time,
 // and the calls that would set what they already have do nothing. False when the page holds none.
+// A drawn window whose stamp is not the one expected (ExpectDrawnWindow) came from another build
+// (a cached page beside a new module): it is taken out, and the window is made anew.
+void ExpectDrawnWindow(std::string_view stamp);
 bool BeginAdopting();
 void EndAdopting();
 [[nodiscard]] bool Adopting();
@@ -116,6 +120,8 @@ void CloseDialog(Node node);
 
 // Whether the element's content fits its box, across and down.
 bool ContentFits(Node node);
+// The size in CSS pixels the element's text is drawn in.
+double FontPixels(Node node);
 // Whether the element is laid out at its designed place (the wide layout) rather than in the
 // flow (the narrow one): the style sheet decides, this asks.
 bool IsPlaced(Node node);

@@ -242,8 +242,18 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
             follow(focus_.Enter(next));
             return true;
         }
-        if (event.key == u"Enter" && isField(index))
+        if (event.key == u"Enter" && isField(index)) {
+            // A touch keypad's Enter ("next") moves on as Tab does, in the window's order rather
+            // than the page's; past the last control it stays. It inserts nothing either way.
+            if (event.touch) {
+                if (const ControlIndex next = NextInTabOrder(form1::Window, rendered_, index, true); next != NoControl) {
+                    Focus(rendered_.At(next));
+                    follow(focus_.Enter(next));
+                }
+                return true;
+            }
             return !logic_.KeyPress(control, u'\r');
+        }
         return false;
     case EventType::BeforeInput:
         follow(focus_.Enter(index));
@@ -263,7 +273,9 @@ bool Form1Window::beforeInput(Control field, const Event& event)
 {
     const std::u16string& type = event.code;
     if (type == u"insertText") {
-        edit(field, TypedText{event.key});
+        // A touch keypad's decimal key may offer only the region's separator (docs/web.md).
+        const std::u16string typed = event.touch ? FromTouchKeypad(event.key, DecimalSeparator()) : event.key;
+        edit(field, TypedText{typed});
         return true;
     }
     if (type == u"insertFromPaste" || type == u"insertFromDrop" || type == u"insertReplacementText") {

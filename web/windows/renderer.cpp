@@ -141,9 +141,13 @@ void dress(const WindowDesign& window, const RenderedWindow& rendered)
         case ControlKind::Option:
             SetAttribute(control, "type", "radio");
             SetAttribute(control, "name", name + ".group" + std::to_string(OptionGroup(window, row.id)));
+            // A back navigation must not bring back the choices of the visit before: the
+            // window starts as the program does.
+            SetAttribute(control, "autocomplete", "off");
             break;
         case ControlKind::Check:
             SetAttribute(control, "type", "checkbox");
+            SetAttribute(control, "autocomplete", "off");
             break;
         case ControlKind::Text:
             SetAttribute(control, "type", "text");
@@ -168,7 +172,8 @@ void dress(const WindowDesign& window, const RenderedWindow& rendered)
             SetAttribute(control, "height", std::to_string(IconPixels));
             break;
         case ControlKind::Line:
-            SetStyle(control, "background-color",
+            // As a property, so that the style sheet can dim it or hand it to a high contrast theme.
+            SetStyle(control, "--colour",
                      "rgb(" + std::to_string(row.colour.red) + "," + std::to_string(row.colour.green) + ","
                          + std::to_string(row.colour.blue) + ")");
             break;
@@ -327,17 +332,31 @@ void FitFonts(const WindowDesign& window, const RenderedWindow& rendered)
         SetStyle(rendered.root, "--pt", points(PointSizeOf(ControlFont::Dialog, size)));
         SetStyle(rendered.root, "--emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, size)));
     };
-    if (!IsPlaced(rendered.client)) {
-        setSize(DialogPointSize);
-        return;
-    }
-    setSize(FittingPointSize([&](double size) {
+    const auto captionsFit = [&](double size) {
         setSize(size);
         return std::all_of(window.controls.begin(), window.controls.end(), [&](const ControlDesign& row) {
             const Node caption = rendered.captions[static_cast<std::size_t>(row.id)];
             return caption == NoNode || ContentFits(caption);
         });
-    }));
+    };
+    // Measured in the designed layout wherever the style sheet gives it; the client area is the
+    // controls' frame of reference, so a control tells which layout applies.
+    SetClass(rendered.root, "column", false);
+    if (rendered.boxes.empty() || !IsPlaced(rendered.boxes.front())) {
+        setSize(DialogPointSize);
+        return;
+    }
+    // Text drawn larger than the design asks (a text zoom, a minimum font size) is what the user
+    // wants: rather than shrink it back or cut captions, the window takes the column layout,
+    // where text flows, unless it fits as it is.
+    const double designPixels = DialogPointSize * DesignDpi / 72;
+    if (FontPixels(rendered.root) > designPixels + 0.01) {
+        if (!captionsFit(DialogPointSize))
+            SetClass(rendered.root, "column", true);
+        setSize(DialogPointSize);
+        return;
+    }
+    setSize(FittingPointSize(captionsFit));
 }
 
 ControlIndex SetStartFocus(const WindowDesign& window, const RenderedWindow& rendered)

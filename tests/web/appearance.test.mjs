@@ -1,0 +1,188 @@
+// The page as the system asks it to look: a dark palette when the system is dark, clean for
+// axe-core there too; under a high contrast theme (forced colours) the etched lines, the menu
+// highlight and the focus still visible; with a minimum font size the column layout rather than
+// cut captions; and the page's own details around the window: the line
+// under it, the icon for a home screen, the manifest's background in the page's colour.
+import assert from 'node:assert/strict';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import puppeteer from 'puppeteer-core';
+import { SiteDir, byId, messageShown, pageInLanguage, serveSite, windowShown, withBrowser } from './support.mjs';
+
+const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+async function axeViolations(page) {
+    await page.evaluate(AxeSource);
+    return page.evaluate(async () => {
+        const results = await window.axe.run(document);
+        return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+    });
+}
+
+// The relative luminance of a computed colour ("rgb(r, g, b)"), 0 for black to 1 for white.
+function luminance(colour) {
+    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => {
+        const s = c / 255;
+        return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+const Layouts = {
+    desktop: { width: 800, height: 600, deviceScaleFactor: 1 },
+    phone: { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+};
+
+describe('dark mode', () => {
+    const browser = withBrowser();
+
+    for (const [name, viewport] of Object.entries(Layouts)) {
+        it(`is dark and finds no accessibility violation, ${name}: the main window, a message box, the info dialog`, async () => {
+            const page = await browser.open('de-DE', viewport);
+            await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+            const colours = await page.evaluate(() => ['body', '#Form1', '#Text1'].map((selector) =>
+                getComputedStyle(document.querySelector(selector)).backgroundColor));
+            for (const colour of colours) assert.ok(luminance(colour) < 0.1, `${colour} is not dark`);
+            assert.ok(luminance(await page.$eval('#Form1', (window) => getComputedStyle(window).color)) > 0.7);
+            assert.deepEqual(await axeViolations(page), []);
+            await page.click('#mn_berechnen');
+            await messageShown(page);
+            assert.deepEqual(await axeViolations(page), []);
+            await page.keyboard.press('Enter');
+            await page.click('#mn_hilfe');
+            await page.click('#mn_info');
+            await page.waitForSelector('#frmAbout[open]');
+            assert.deepEqual(await axeViolations(page), []);
+        });
+    }
+});
+
+describe('forced colours (a high contrast theme)', () => {
+    const browser = withBrowser();
+
+    it('keeps the etched lines, the menu highlight and the focus visible', async () => {
+        const page = await browser.open('de-DE', Layouts.desktop);
+        const session = await page.createCDPSession();
+        await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+        assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
+
+        // The focus ring of a field entered by keyboard.
+        await page.focus(byId('Text1'));
+        const ring = await page.$eval(byId('Text1'), (field) => {
+            const style = getComputedStyle(field);
+            return { style: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+        });
+        assert.ok(ring.style !== 'none' && ring.width >= 1, JSON.stringify(ring));
+
+        // The open menu's entry stands out from the bar.
+        await page.click('#mn_hilfe');
+        const [entry, bar] = await page.evaluate(() => [
+            getComputedStyle(document.querySelector('#mn_hilfe')).backgroundColor,
+            getComputedStyle(document.querySelector('.menubar')).backgroundColor,
+        ]);
+        assert.notEqual(entry, bar);
+
+        // The lines of the info dialog stand out from its face.
+        await page.click('#mn_info');
+        await page.waitForSelector('#frmAbout[open]');
+        const lines = await page.$$eval('#frmAbout .line', (all) => all.map((line) => ({
+            line: getComputedStyle(line).backgroundColor,
+            face: getComputedStyle(line.closest('dialog')).backgroundColor,
+            height: line.getBoundingClientRect().height,
+        })));
+        assert.equal(lines.length, 2);
+        for (const { line, face, height } of lines) {
+            assert.notEqual(line, face);
+            assert.ok(height >= 1);
+        }
+    });
+});
+
+describe('around the window', () => {
+    const browser = withBrowser();
+
+    it('says under the window, in a line of its own, that the figure is a rough estimate', async () => {
+        const page = await browser.open('de-DE', Layouts.phone);
+        const notice = await page.$eval('.notice', (line) => ({
+            text: line.innerText,
+            below: line.getBoundingClientRect().top >= document.querySelector('#Form1').getBoundingClientRect().bottom,
+            landmark: line.closest('footer') !== null,
+        }));
+        assert.deepEqual(notice, {
+            text: 'Die Zahl ist eine grobe Schätzung. Sie sagt nichts darüber, ob Sie fahrtüchtig sind.',
+            below: true,
+            landmark: true,
+        });
+    });
+
+    it('gives a home screen an opaque icon of 180 px, and the manifest the page\'s background', async () => {
+        const page = await browser.open('de-DE');
+        const icon = await page.$eval('link[rel="apple-touch-icon"]', (link) => link.href);
+        assert.equal(icon, `${browser.site.url}apple-touch-icon.png`);
+        const size = await page.evaluate(async (url) => {
+            const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+            const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+            const context = canvas.getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+            let transparent = 0;
+            for (let i = 3; i < pixels.length; i += 4) if (pixels[i] < 255) ++transparent;
+            return { width: bitmap.width, height: bitmap.height, transparent };
+        }, icon);
+        assert.deepEqual(size, { width: 180, height: 180, transparent: 0 });
+
+        const manifest = JSON.parse(await readFile(path.join(SiteDir, 'manifest.webmanifest'), 'utf8'));
+        const background = await page.$eval('body', (body) => getComputedStyle(body).backgroundColor);
+        const hex = (colour) => `#${colour.match(/\d+/g).slice(0, 3).map((c) => Number(c).toString(16).padStart(2, '0')).join('')}`;
+        assert.equal(manifest.background_color, hex(background));
+    });
+});
+
+describe('a minimum font size', () => {
+    // Set as a user sets it, in the browser's preferences, which must be in the profile before
+    // the browser starts.
+    let site;
+    let browser;
+    let profile;
+    before(async () => {
+        site = await serveSite();
+        profile = await mkdtemp(path.join(tmpdir(), 'velmuran-chromium-'));
+        await mkdir(path.join(profile, 'Default'));
+        await writeFile(path.join(profile, 'Default', 'Preferences'),
+            JSON.stringify({ webkit: { webprefs: { minimum_font_size: 14, minimum_logical_font_size: 14 } } }));
+        browser = await puppeteer.launch({
+            executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+            headless: true,
+            userDataDir: profile,
+            args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--disable-features=AutofillServerCommunication',
+                '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+        });
+    });
+    after(async () => {
+        await browser?.close();
+        await site?.close();
+        if (profile) await rm(profile, { recursive: true, force: true });
+    });
+
+    it('takes the column layout at a desktop width, every caption whole, rather than shrink the text back', async () => {
+        const page = await pageInLanguage(browser, 'de-DE');
+        await page.setViewport({ width: 800, height: 600 });
+        await page.goto(site.url);
+        await windowShown(page);
+        // The fitting runs once the window is drawn.
+        await page.waitForFunction(() => document.getElementById('Form1').classList.contains('column'));
+        const shown = await page.evaluate(() => {
+            const cut = [];
+            for (const caption of document.querySelectorAll('#Form1 legend, #Form1 .check > span, #Form1 .option > span, #Form1 .label, #Form1 .menuitem')) {
+                if (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight) cut.push(caption.textContent);
+            }
+            const field = document.getElementById('Text3');
+            return { cut, placed: getComputedStyle(field).position === 'absolute', size: parseFloat(getComputedStyle(field).fontSize) };
+        });
+        assert.deepEqual(shown, { cut: [], placed: false, size: 16 });
+    });
+});
