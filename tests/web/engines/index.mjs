@@ -24,12 +24,17 @@ export function withEngine(name) {
         await state.site?.close();
     });
     // `url` is another copy of the site, served by the case itself.
-    state.open = async (language = 'de-DE', viewport = Viewports.desktop, url = state.site.url) => {
+    // A fresh page with the site loaded, whether or not its program starts.
+    state.load = async (language = 'de-DE', viewport = Viewports.desktop, url = state.site.url) => {
         await state.page?.close();
         state.page = await state.engine.page(language, viewport);
         await state.page.goto(url);
-        await state.page.waitFor(() => document.activeElement?.id === 'Option1(0)');
         return state.page;
+    };
+    state.open = async (language = 'de-DE', viewport = Viewports.desktop, url = state.site.url) => {
+        const page = await state.load(language, viewport, url);
+        await page.waitFor(() => document.activeElement?.id === 'Option1(0)');
+        return page;
     };
     return state;
 }
