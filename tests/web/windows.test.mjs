@@ -466,6 +466,35 @@ describe('the window drawn into the page when the site is built', () => {
     });
 });
 
+describe('an error in the page during an event', () => {
+    const browser = withBrowser();
+
+    it('leaves no command dead: a message box still closes and typing still works', async () => {
+        const page = await browser.open();
+        const errors = [];
+        page.on('pageerror', (error) => errors.push(error.message));
+        // The next replacement of a field's text throws, once, from inside the program's event.
+        await page.evaluate(() => {
+            const original = HTMLInputElement.prototype.setRangeText;
+            HTMLInputElement.prototype.setRangeText = function () {
+                HTMLInputElement.prototype.setRangeText = original;
+                throw new Error('broken once');
+            };
+        });
+        await page.click(byId('Text2(0)'));
+        await page.keyboard.type('5');
+        await page.waitForFunction(() => true);
+        assert.deepEqual(errors, ['broken once']);
+        await page.click('#mn_berechnen');
+        await messageShown(page);
+        await page.click('dialog.message button');
+        await messageGone(page);
+        await page.click(byId('Text2(1)'));
+        await page.keyboard.type('25');
+        assert.equal(await valueOf(page, 'Text2(1)'), '25');
+    });
+});
+
 describe('ending the program and starting it again', () => {
     const browser = withBrowser({ permissions: Clipboard });
 

@@ -139,8 +139,22 @@ EM_JS(void, velmuran_dom_listen, (int node, unsigned mask), {
             Module.put(1, event.code !== undefined ? event.code : (event.inputType || ""));
             const flags = (event.altKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.shiftKey ? 4 : 0) | (event.metaKey ? 8 : 0)
                 | (matchMedia("(pointer: coarse)").matches ? 16 : 0);
-            if (_velmuran_event(node, type, numberOf(event.target), numberOf(event.relatedTarget), flags))
-                event.preventDefault();
+            // An error escaping the program mid-event must not leave it believing it is still in
+            // that event, which would hold back all work put off until events are through.
+            Module.depth = (Module.depth || 0) + 1;
+            let cancel = 0;
+            try {
+                cancel = _velmuran_event(node, type, numberOf(event.target), numberOf(event.relatedTarget), flags);
+            } catch (error) {
+                Module.broken = true;
+                throw error;
+            } finally {
+                if (--Module.depth === 0 && Module.broken) {
+                    Module.broken = false;
+                    _velmuran_settle();
+                }
+            }
+            if (cancel) event.preventDefault();
         });
     });
 });
@@ -457,6 +471,17 @@ bool Dispatch(const Event& event)
     return cancel;
 }
 
+void RunDeferred()
+{
+    // What was put off may itself put off more.
+    while (!deferred().empty()) {
+        auto work = std::move(deferred());
+        deferred().clear();
+        for (auto& job : work)
+            job();
+    }
+}
+
 void Later(std::function<void()> work)
 {
     if (dispatchDepth == 0)
@@ -489,6 +514,14 @@ EMSCRIPTEN_KEEPALIVE void velmuran_forget(int node)
                   [node](const velmuran::web::Registration& registration) { return registration.node == node; });
 }
 
+// An event was abandoned by an error in the page: none is being dispatched now, and what was put
+// off until they were through runs.
+EMSCRIPTEN_KEEPALIVE void velmuran_settle()
+{
+    velmuran::web::dispatchDepth = 0;
+    velmuran::web::RunDeferred();
+}
+
 // A DOM event, with its texts already in the buffers; non-zero cancels its default action.
 EMSCRIPTEN_KEEPALIVE int velmuran_event(int node, int type, int target, int related, int flags)
 {
@@ -505,15 +538,8 @@ EMSCRIPTEN_KEEPALIVE int velmuran_event(int node, int type, int target, int rela
     event.touch = (flags & 16) != 0;
     ++velmuran::web::dispatchDepth;
     const bool cancel = Dispatch(event);
-    if (--velmuran::web::dispatchDepth == 0) {
-        // What was put off may itself put off more.
-        while (!velmuran::web::deferred().empty()) {
-            auto work = std::move(velmuran::web::deferred());
-            velmuran::web::deferred().clear();
-            for (auto& job : work)
-                job();
-        }
-    }
+    if (--velmuran::web::dispatchDepth == 0)
+        RunDeferred();
     return cancel ? 1 : 0;
 }
 

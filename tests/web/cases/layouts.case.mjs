@@ -61,6 +61,21 @@ export default function layouts(engine) {
                     const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
                     assert.ok(scroll[0] <= scroll[1], `scrolls sideways: ${scroll}`);
                 });
+
+                it('opens every menu within the screen', async () => {
+                    const page = await engine.open('de-DE', viewport);
+                    const outside = [];
+                    for (const menu of ['mn_datei', 'mn_hilfe']) {
+                        await page.click(`#${menu}`);
+                        outside.push(...await page.evaluate((width) => [...document.querySelectorAll('[role="menu"]')]
+                            .filter((open) => open.getClientRects().length > 0)
+                            .map((open) => ({ menu: open.getAttribute("aria-labelledby"), box: open.getBoundingClientRect() }))
+                            .filter(({ box }) => box.left < 0 || box.right > width)
+                            .map(({ menu: name, box }) => `${name}: ${Math.round(box.left)}..${Math.round(box.right)}`), page.viewport.width));
+                        await page.keyboard.press('Escape');
+                    }
+                    assert.deepEqual(outside, []);
+                });
             }
         });
     }
