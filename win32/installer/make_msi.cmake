@@ -33,5 +33,12 @@ foreach(field Subject Author Template)
     endif()
     set(${field} "${CMAKE_MATCH_2}")
 endforeach()
-execute_process(COMMAND ${at_build_date} ${MSIBUILD} ${OUTPUT} -s ${Subject} ${Author} ${Template} "{${package_code}}"
+execute_process(COMMAND ${at_build_date} ${MSIBUILD} ${OUTPUT} -s "${Subject}" "${Author}" "${Template}" "{${package_code}}"
     COMMAND_ERROR_IS_FATAL ANY)
+# The template ("x64;1031") is a list to CMake, easily split into two arguments: read it all back.
+execute_process(COMMAND ${MSIINFO} suminfo ${OUTPUT} OUTPUT_VARIABLE rewritten COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "(Revision number \\(UUID\\): )[^\n]*" "\\1{${package_code}}" expected "${summary}")
+if(NOT rewritten STREQUAL expected)
+    message(FATAL_ERROR "The summary of ${OUTPUT} is not wixl's with the package code {${package_code}}:\n"
+        "${rewritten}\nexpected:\n${expected}")
+endif()
