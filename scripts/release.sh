@@ -24,10 +24,10 @@ fi
 sign=()
 if [ -n "${VELMURAN_SIGN_CERT:-}" ] || [ -n "${VELMURAN_SIGN_KEY:-}" ]; then
     for f in "${VELMURAN_SIGN_CERT:-}" "${VELMURAN_SIGN_KEY:-}"; do
-        [ -n "$f" ] && [ -f "$f" ] || {
+        if [ -z "$f" ] || [ ! -f "$f" ]; then
             echo "release: signing needs both VELMURAN_SIGN_CERT and VELMURAN_SIGN_KEY, each a PEM file" >&2
             exit 1
-        }
+        fi
     done
     sign=(-DVELMURAN_SIGN_CERT="$(realpath "$VELMURAN_SIGN_CERT")" -DVELMURAN_SIGN_KEY="$(realpath "$VELMURAN_SIGN_KEY")"
         -DVELMURAN_SIGN_TIMESTAMP_URL="${VELMURAN_SIGN_TIMESTAMP_URL:-}")

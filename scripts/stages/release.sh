@@ -65,8 +65,10 @@ echo "--- a tree with changes is refused"
 refused() { # what
     local status=0
     (cd "$first" && bash scripts/release.sh) >"$work/refused.log" 2>&1 || status=$?
-    [ "$status" -eq 1 ] && grep -q 'uncommitted changes' "$work/refused.log" \
-        || { cat "$work/refused.log" >&2; fail "release.sh with $1: exit $status, not a refusal"; }
+    if [ "$status" -ne 1 ] || ! grep -q 'uncommitted changes' "$work/refused.log"; then
+        cat "$work/refused.log" >&2
+        fail "release.sh with $1: exit $status, not a refusal"
+    fi
 }
 echo "a change" >>"$first/README.md"
 refused "a changed file"
@@ -106,12 +108,16 @@ verify() { # file -- the signature is there, by our certificate, and its digest 
     fi
     grep -q 'Velmuran release test' <<<"$out" || fail "$(basename "$1") is not signed by the test certificate"
     # The digest signed and the file's own: "message digest" for an exe, "DigitalSignature" for
-    # an MSI.
-    local current calculated
-    current=$(sed -En 's/^Current (message digest|DigitalSignature) *: *//p' <<<"$out" | tr -d ' ')
-    calculated=$(sed -En 's/^Calculated (message digest|DigitalSignature) *: *//p' <<<"$out" | tr -d ' ')
-    [ -n "$current" ] && [ "$current" = "$calculated" ] \
-        || fail "$(basename "$1"): signed digest '$current', the file's '$calculated'"
+    # an MSI (whose report names a calculated message digest of its own as well).
+    local label current calculated pairs=0
+    for label in 'message digest' 'DigitalSignature'; do
+        current=$(sed -n "s/^Current $label *: *//p" <<<"$out" | tr -d ' ')
+        [ -n "$current" ] || continue
+        pairs=$((pairs + 1))
+        calculated=$(sed -n "s/^Calculated $label *: *//p" <<<"$out" | tr -d ' ')
+        [ "$current" = "$calculated" ] || fail "$(basename "$1"): signed $label '$current', the file's '$calculated'"
+    done
+    [ "$pairs" -gt 0 ] || fail "$(basename "$1"): osslsigncode reports no signed digest"
 }
 verify "$exe"
 verify "$msi"
