@@ -69,10 +69,11 @@ ensure_browser_test_tools() {
 # gives wixl the build date instead of the time it runs.
 INSTALLER_PACKAGES=(wixl msitools faketime)
 # What scripts/release.sh builds with: the Linux, Windows and web builds (without Wine or
-# browsers), dpkg-shlibdeps for the package's dependencies, osslsigncode to sign, git for the
-# commit. The release stage's checks add diffoscope, openssl and Wine (scripts/stages/release.sh).
+# browsers), dpkg-shlibdeps and file for the package's dependencies (cpack), osslsigncode to
+# sign, git for the commit. The release stage's checks add diffoscope, openssl and Wine
+# (scripts/stages/release.sh).
 RELEASE_PACKAGES=("${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${INSTALLER_PACKAGES[@]}"
-    g++-mingw-w64-x86-64-posix googletest librsvg2-bin imagemagick dpkg-dev osslsigncode git)
+    g++-mingw-w64-x86-64-posix googletest librsvg2-bin imagemagick dpkg-dev file osslsigncode git)
 
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
