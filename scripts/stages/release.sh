@@ -13,8 +13,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 ensure_packages "${RELEASE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" diffoscope openssl
 started=$SECONDS
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmuran-release.XXXXXX")
+wine_started=0
 cleanup() {
-    [ -z "${WINEPREFIX:-}" ] || stop_wine_session
+    [ "$wine_started" -eq 0 ] || stop_wine_session
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,7 +51,8 @@ ${name}-${version}-web.zip
 ${name}-${version}-x64.exe
 ${name}-${version}-x64.msi
 ${name}_${version}_amd64.deb"
-[ "$(cd "$first/dist" && ls)" = "$expected" ] || fail "dist/ holds $(cd "$first/dist" && ls | tr '\n' ' ')"
+listing=$(cd "$first/dist" && LC_ALL=C ls)
+[ "$listing" = "$expected" ] || fail "dist/ holds $(tr '\n' ' ' <<<"$listing")"
 grep -qx 'Unsigned: .*' "$first.log" || fail "release.sh did not say in one line that it signed nothing"
 
 echo "--- SHA256SUMS"
@@ -143,6 +145,9 @@ driver=$first/build/dist-windows/tests/win32/e2e/velmuran_win32_e2e_driver.exe
 newer_msi=$(ls "$first"/build/dist-windows/tests/win32/e2e/"$name"-*-x64.msi)
 property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
 start_wine_session
+# The session's own trap would leave the clones behind; this one ends both.
+wine_started=1
+trap cleanup EXIT
 out=$(timeout 120 wine explorer /desktop=velmuran-release,1280x1024 "$driver" "Z:$(tr / '\\' <<<"$exe")" end \
     | tr -d '\r') || true
 [ "$out" = "exit: 0" ] || fail "the signed program did not start and end under Wine: '$out'"
