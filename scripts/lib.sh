@@ -47,12 +47,13 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev fon
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth dbus-daemon)
 
 # The web page (the web preset): Emscripten, the number libraries, the icons' renderer and
-# quantiser, and Python for serving it. Its tests add the three browser engines and node's npm
+# quantiser, and Python for serving it; strip-nondeterminism makes the site's zip the same bytes
+# wherever it is packed. Its tests add the three browser engines and node's npm
 # (scripts/stages/web.sh): Chromium; Firefox ESR; WebKitGTK's MiniBrowser (in libwebkit2gtk-4.1-0)
 # with its WebDriver, on an X server of its own (xvfb), with the locales it takes its language
 # from (locales), xdotool for real key presses on Firefox's window; and the fonts whose widths
 # the design was measured with.
-WEB_PACKAGES=(cmake ninja-build emscripten "${NUMBER_PACKAGES[@]}" librsvg2-bin pngquant python3)
+WEB_PACKAGES=(cmake ninja-build emscripten "${NUMBER_PACKAGES[@]}" librsvg2-bin pngquant python3 strip-nondeterminism)
 WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth xdotool locales
     fonts-liberation2)
 
@@ -71,6 +72,16 @@ ensure_browser_test_tools() {
     # Exactly the locked versions; no package has an install script, and none may run one.
     (cd "$(dirname "${BASH_SOURCE[0]}")/../tests/web" && npm ci --ignore-scripts --no-audit --no-fund)
 }
+
+# What the Windows installer is made with: wixl and msibuild (msitools), and faketime, which
+# gives wixl the build date instead of the time it runs.
+INSTALLER_PACKAGES=(wixl msitools faketime)
+# What scripts/release.sh builds with: the Linux, Windows and web builds (without Wine or
+# browsers), dpkg-shlibdeps and file for the package's dependencies (cpack), osslsigncode to
+# sign, git for the commit. The release stage's checks add diffoscope, openssl and Wine
+# (scripts/stages/release.sh).
+RELEASE_PACKAGES=("${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${INSTALLER_PACKAGES[@]}"
+    g++-mingw-w64-x86-64-posix googletest librsvg2-bin imagemagick dpkg-dev file osslsigncode git)
 
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 . "$root/scripts/wine-session.sh"
 
-ensure_packages "${WINDOWS_PACKAGES[@]}" wixl msitools locales
+ensure_packages "${WINDOWS_PACKAGES[@]}" "${INSTALLER_PACKAGES[@]}" locales
 # Wine takes its ANSI code page from the locale: the system information end-to-end run reads the
 # registry under a multi-byte one too (932, Japanese), from this locale.
 ensure_locale ja_JP UTF-8
