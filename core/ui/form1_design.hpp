@@ -170,5 +170,6 @@ static_assert(Menus[IndexOf(Menu::mn_berechnen)].kind == MenuKind::Command
               && Menus[IndexOf(Menu::mn_info)].kind == MenuKind::Command);
 
 inline constexpr WindowDesign Window{"Form1", AppTitle, WindowFrame::Sizable, {8205, 3090}, Controls, Menus};
+static_assert(IsSoundLayout(Controls, Window.client), "every control whole inside its frame or the window, tab indexes without a gap");
 
 } // namespace velmuran::form1

@@ -91,5 +91,6 @@ static_assert(AllOfKind(Controls, std::array{Control::lblTitle, Control::lblVers
 
 // The caption is set when the dialog loads.
 inline constexpr WindowDesign Window{"frmAbout", u"", WindowFrame::Dialog, {5730, 3555}, Controls, {}};
+static_assert(IsSoundLayout(Controls, Window.client), "every control whole inside its frame or the window, tab indexes without a gap");
 
 } // namespace velmuran::frm_about

@@ -185,6 +185,34 @@ constexpr bool IsSoundControlTable(const std::array<ControlDesign, N>& rows)
     return true;
 }
 
+// Checks a table's places when it is compiled: every control has a size and lies whole inside its
+// container, a frame in the client area and nothing deeper, so that nothing is cut off; and the
+// tab indexes run 0, 1, 2, ... without a gap.
+template <std::size_t N>
+constexpr bool IsSoundLayout(const std::array<ControlDesign, N>& rows, TwipsSize client)
+{
+    int stops = 0;
+    for (const ControlDesign& row : rows) {
+        TwipsSize room = client;
+        if (row.container != NoControl) {
+            if (row.container < 0 || static_cast<std::size_t>(row.container) >= N)
+                return false;
+            const ControlDesign& frame = rows[static_cast<std::size_t>(row.container)];
+            if (frame.container != NoControl)
+                return false;
+            room = {frame.place.width, frame.place.height};
+        }
+        const TwipsRect& place = row.place;
+        if (place.left < 0 || place.top < 0 || place.width <= 0 || place.height <= 0
+            || place.left + place.width > room.width || place.top + place.height > room.height)
+            return false;
+        if (row.tabIndex >= 0)
+            ++stops;
+    }
+    // Tab indexes are unique (IsSoundControlTable); none past the count means none is missing.
+    return std::all_of(rows.begin(), rows.end(), [stops](const ControlDesign& row) { return row.tabIndex < stops; });
+}
+
 template <std::size_t N>
 constexpr bool IsSoundMenuTable(const std::array<MenuDesign, N>& rows)
 {

@@ -184,44 +184,35 @@ TEST(FocusMoves, OnlyMovesWithinTheWindowCount)
 }
 
 // What every front end relies on when it draws a description, for both windows.
+// Places, frames and tab indexes are checked when the tables are compiled (IsSoundLayout); what
+// needs the rules' answers is checked here.
 TEST(DesignInvariants, BothWindowsAreDrawable)
 {
     for (const WindowDesign* window : {&form1::Window, &frm_about::Window}) {
         SCOPED_TRACE(std::string(window->name));
-        std::vector<int> tabIndexes;
         for (const ControlDesign& row : window->controls) {
-            SCOPED_TRACE(std::string(row.name));
-            // Inside its container, and the container inside the window: nothing is cut off.
-            const TwipsSize room = row.container == NoControl
-                ? window->client
-                : TwipsSize{Row(*window, row.container).place.width, Row(*window, row.container).place.height};
-            EXPECT_GE(row.place.left, 0);
-            EXPECT_GE(row.place.top, 0);
-            EXPECT_GT(row.place.width, 0);
-            EXPECT_GT(row.place.height, 0);
-            EXPECT_LE(row.place.left + row.place.width, room.width);
-            EXPECT_LE(row.place.top + row.place.height, room.height);
-            // Frames hold controls but sit in the client area themselves.
-            if (row.container != NoControl) {
-                EXPECT_EQ(Row(*window, row.container).container, NoControl);
-            }
-            if (row.tabIndex >= 0) {
-                tabIndexes.push_back(row.tabIndex);
-            } else {
-                EXPECT_FALSE(TakesFocus(row.kind)) << "a control that takes the focus is in the tab order";
-            }
             if (row.kind == ControlKind::Text) {
-                EXPECT_FALSE(AccessibleName(*window, row.id).empty()) << "every field has a name";
+                EXPECT_FALSE(AccessibleName(*window, row.id).empty()) << "every field has a name: " << row.name;
             }
         }
-        // Tab indexes run 0, 1, 2, ... without a gap.
-        std::sort(tabIndexes.begin(), tabIndexes.end());
-        for (std::size_t i = 0; i < tabIndexes.size(); ++i)
-            EXPECT_EQ(tabIndexes[i], static_cast<int>(i));
         // Places are twips: a window given in pixels would come out a few dozen pixels wide.
         EXPECT_GT(TwipsToPixels(window->client.width, DesignDpi), 300);
         EXPECT_LT(TwipsToPixels(window->client.width, DesignDpi), 1200);
     }
+}
+
+TEST(DesignInvariants, ALayoutWithAControlOutsideItsFrameOrAGapInTheTabOrderIsRefused)
+{
+    // The compile-time check itself, on tables that break it.
+    constexpr TwipsSize client{1000, 1000};
+    constexpr ControlDesign frame{0, "Frame1", ControlKind::Frame, NoControl, u"", {0, 0, 500, 500}, 0};
+    const auto inFrame = [](TwipsRect place, int tab) { return ControlDesign{1, "Text1", ControlKind::Text, 0, u"", place, tab}; };
+    EXPECT_TRUE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 1)}, client));
+    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({450, 10, 100, 100}, 1)}, client)) << "past the frame's right edge";
+    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, -1, 100, 100}, 1)}, client)) << "above the frame";
+    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 0, 100}, 1)}, client)) << "no width";
+    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 2)}, client)) << "tab index 1 missing";
+    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 1)}, TwipsSize{400, 1000})) << "frame past the window";
 }
 
 } // namespace
