@@ -3,6 +3,7 @@
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/renderer.hpp"
 #include "tests/qt/window_test_support.hpp"
+#include "tests/support/tab_stops.hpp"
 
 #include <QAction>
 #include <QCheckBox>
@@ -246,10 +247,11 @@ private slots:
 
     void tabOrderRunsGenderDrinksWeightVolumesOwnDrink()
     {
-        // Tab stops on the chosen option only, as in any group of option buttons.
-        const QStringList expected = {
-            "Option1(0)", "Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)", "Text1",
-            "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text3", "Text4", "Option1(0)"};
+        // Tab stops on the chosen option only, as in any group of option buttons, and goes round.
+        QStringList expected;
+        for (const auto stop : velmuran::testing::TabStops)
+            expected << QString::fromUtf8(form1::RowOf(stop).name);
+        expected << expected.front();
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

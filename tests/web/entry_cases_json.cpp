@@ -1,8 +1,10 @@
-// Writes the entry-case table (tests/support/entry_cases.hpp) as JSON for the browser tests, so
-// that the page is driven through the very table the core and the desktop windows are: each field
+// Writes the tables every front end's tests share as JSON for the browser tests, so that the page
+// is driven through the very tables the core and the desktop windows are: the entry cases
+// (tests/support/entry_cases.hpp) and the tab stops (tests/support/tab_stops.hpp), each control
 // by its element id, the object name of its row. Run under node at build time.
 #include "core/ui/form1_design.hpp"
 #include "tests/support/entry_cases.hpp"
+#include "tests/support/tab_stops.hpp"
 #include "core/text/utf8.hpp"
 
 #include <cstdio>
@@ -42,7 +44,7 @@ int main()
     using namespace velmuran;
     using testing::EntryAction;
     using testing::EntryStart;
-    std::string out = "[\n";
+    std::string out = "{\"entryCases\": [\n";
     for (const auto& c : testing::EntryCases) {
         out += "  {\"name\": " + json(c.name) + ", \"field\": " + json(form1::RowOf(c.field).name)
             + ", \"start\": " + json(c.start) + ", \"entry\": " + (c.entry == EntryStart::Tab ? "\"Tab\"" : "\"TabThenEnd\"")
@@ -50,7 +52,10 @@ int main()
             + ", \"leave\": " + (c.leave ? "true" : "false") + ", \"expected\": " + json(c.expected) + "},\n";
     }
     out.erase(out.size() - 2, 1); // the last comma
-    out += "]\n";
+    out += "],\n\"tabStops\": [";
+    for (const auto stop : testing::TabStops)
+        out += json(form1::RowOf(stop).name) + (stop == testing::TabStops.back() ? "" : ", ");
+    out += "]}\n";
     std::fputs(out.c_str(), stdout);
     return 0;
 }

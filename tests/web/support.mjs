@@ -24,6 +24,12 @@ export const Project = (() => {
     return { name: value('NAME'), version: value('VERSION') };
 })();
 
+// The tables every front end's tests share, written from C++ (tests/web/entry_cases_json.cpp):
+// { entryCases, tabStops }. Read when asked for: scripts that drive the page without them must not
+// need them built.
+export const sharedTables = () => JSON.parse(readFileSync(process.env.VELMURAN_ENTRY_CASES
+    ?? path.join(SiteDir, '..', 'entry_cases.json'), 'utf8'));
+
 const Types = {
     '.html': 'text/html; charset=utf-8',
     '.js': 'text/javascript',

@@ -1,30 +1,22 @@
 // The page's two windows in Debian's Chromium, driven as a person would, by real key presses,
 // pointer clicks and pastes: the worked example in German and English, the entry-case table
 // every front end is driven through (tests/support/entry_cases.hpp, as JSON from C++), the menu
-// bar, the info dialog, the tab order, ending the program and starting it again.
+// bar, the info dialog, the tab order (tests/support/tab_stops.hpp, likewise), ending the program
+// and starting it again.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import path from 'node:path';
 import { describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
 import {
-    Project, byId, computeWorkedExample, messageShown, pageInLanguage, windowShown, withBrowser,
+    Project, byId, computeWorkedExample, messageShown, pageInLanguage, sharedTables, windowShown, withBrowser,
 } from './support.mjs';
 
-const Root = fileURLToPath(new URL('../../', import.meta.url));
 const { name: ProjectName, version: ProjectVersion } = Project;
-const EntryCases = JSON.parse(await readFile(process.env.VELMURAN_ENTRY_CASES
-    ?? path.join(Root, 'build/web/entry_cases.json'), 'utf8'));
+const { entryCases: EntryCases, tabStops: TabStops } = sharedTables();
 
 // Pasting reads the clipboard the test writes.
 const Clipboard = ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write'];
 const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
 const WeightPrompt = 'Bitte geben Sie Ihr Gewicht in Kg ein.';
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
-
-// The main window's focus order as its description gives it: the two options are one stop.
-const TabStops = ['Option1(0)', 'Check1(0)', 'Check1(1)', 'Check1(2)', 'Check1(3)', 'Check1(4)', 'Text1',
-    'Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text3', 'Text4'];
 
 const activeId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
 const valueOf = (page, id) => page.$eval(byId(id), (field) => field.value);

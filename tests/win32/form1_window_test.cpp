@@ -1,4 +1,5 @@
 #include "core/ui/form1_design.hpp"
+#include "tests/support/tab_stops.hpp"
 #include "tests/win32/window_test_support.hpp"
 #include "win32/text.hpp"
 #include "win32/windows/clipboard.hpp"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -173,9 +175,11 @@ TEST_F(MainWindow, LeavingForAnotherWindowLeavesAnEmptiedFieldEmpty)
 
 TEST_F(MainWindow, TabWalksTheControlsInTheirOrderAndArrowsChooseTheGender)
 {
-    const std::vector<std::string> order{"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)", "Check1(4)",
-                                         "Text1",     "Text2(0)",  "Text2(1)",  "Text2(2)",  "Text2(3)",
-                                         "Text2(4)",  "Text3",     "Text4",     "Option1(0)"};
+    // From the start focus on, round to it again.
+    std::vector<std::string> order;
+    for (const auto stop : velmuran::testing::TabStops)
+        order.emplace_back(form1::RowOf(stop).name);
+    std::rotate(order.begin(), order.begin() + 1, order.end());
     std::vector<std::string> walked;
     for (std::size_t i = 0; i < order.size(); ++i) {
         testing::PressThroughDialogManager(window.Handle(), VK_TAB);

@@ -1,12 +1,11 @@
 // The entry-case table every front end is driven through (tests/support/entry_cases.hpp, as JSON
 // from C++): each typed with real key events or pasted from the clipboard.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
 import { describe, it } from 'node:test';
+import { sharedTables } from '../support.mjs';
 import { activeId, byId, valueOf } from './helpers.mjs';
 
-const EntryCases = JSON.parse(await readFile(process.env.VELMURAN_ENTRY_CASES
-    ?? new URL('../../../build/web/entry_cases.json', import.meta.url), 'utf8'));
+const { entryCases: EntryCases } = sharedTables();
 
 export default function entryCases(engine) {
     describe(`${engine.name}: the entry cases`, () => {
