@@ -1,8 +1,7 @@
 // The page's two windows in Debian's Chromium, driven as a person would, by real key presses,
-// pointer clicks and pastes: the worked example in German and English, the entry-case table
-// every front end is driven through (tests/support/entry_cases.hpp, as JSON from C++), the menu
-// bar, the info dialog, the tab order (tests/support/tab_stops.hpp, likewise), ending the program
-// and starting it again.
+// pointer clicks and pastes: the worked example in German and English, typing a word at once and
+// dropping text, the menu bar, the info dialog, the tab order (tests/support/tab_stops.hpp, as
+// JSON from C++), ending the program and starting it again.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
@@ -10,7 +9,7 @@ import {
 } from './support.mjs';
 
 const { name: ProjectName, version: ProjectVersion } = Project;
-const { entryCases: EntryCases, tabStops: TabStops } = sharedTables();
+const { tabStops: TabStops } = sharedTables();
 
 // Pasting reads the clipboard the test writes.
 const Clipboard = ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write'];
@@ -80,40 +79,10 @@ describe('the worked example: a man of 75 kg, Bier 500 ml', () => {
     }
 });
 
+// The entry-case table itself is a shared case (cases/entry_cases.case.mjs), which Chromium runs
+// too; here what only Chromium's protocol can send.
 describe('the entry cases, typed and pasted into the real fields', () => {
     const browser = withBrowser({ permissions: Clipboard });
-
-    for (const entry of EntryCases) {
-        it(`${entry.name}: ${entry.field} "${entry.start}" gives "${entry.expected}"`, async () => {
-            const page = await browser.open();
-            const field = byId(entry.field);
-            // The start text, typed; then out of the field and back into it by the keyboard.
-            await page.focus(field);
-            await chord(page, 'Control', 'KeyA');
-            await page.keyboard.type(entry.start);
-            await chord(page, 'Shift', 'Tab');
-            await page.keyboard.press('Tab');
-            assert.equal(await activeId(page), entry.field);
-            assert.equal(await valueOf(page, entry.field), entry.start);
-            if (entry.entry === 'TabThenEnd') await page.keyboard.press('End');
-
-            if (entry.action === 'Type') {
-                for (const character of entry.input) {
-                    if (character === '\b') await page.keyboard.press('Backspace');
-                    else if (character === '\r') await page.keyboard.press('Enter');
-                    else await page.keyboard.type(character);
-                }
-            } else {
-                await page.evaluate((text) => navigator.clipboard.writeText(text), entry.input);
-                await chord(page, 'Control', 'KeyV');
-            }
-            if (entry.leave) {
-                await page.keyboard.press('Tab');
-                assert.notEqual(await activeId(page), entry.field);
-            }
-            assert.equal(await valueOf(page, entry.field), entry.expected);
-        });
-    }
 
     // A phone keyboard may send a word at once: each of its characters is typed on its own, so a
     // refused one lets the others through (a paste of the same would be refused whole).
