@@ -22,7 +22,7 @@ struct RenderedControl {
     HWND hwnd;
 };
 
-std::vector<RenderedControl> renderedControls(const RenderedWindow& controls)
+std::vector<RenderedControl> renderedControls(const WindowControls& controls)
 {
     const auto& rows = controls.Design().controls;
     std::vector<RenderedControl> all(rows.size());
@@ -121,7 +121,7 @@ int fontHeight(HWND control)
 // Every control inside the client area and its frame, every caption whole (measured, and for
 // frames as drawn), and fonts that grow
 // with the resolution but never past the design's size.
-void expectLaidOut(HWND top, const WindowDesign& design, const RenderedWindow& controls, int dpi)
+void expectLaidOut(HWND top, const WindowDesign& design, const WindowControls& controls, int dpi)
 {
     RECT client{};
     GetClientRect(top, &client);

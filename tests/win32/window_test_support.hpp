@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win32/windows/host_services.hpp"
+#include "win32/windows/services.hpp"
 
 #include <optional>
 #include <string>

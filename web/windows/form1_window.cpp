@@ -24,10 +24,10 @@ Form1Window::Form1Window(Node parent, std::function<void()> ended)
     // The first window was drawn into the page when the site was built, and is taken over; once
     // ended, it is made anew.
     const bool adopting = BeginAdopting();
-    rendered_ = RenderWindow(window);
-    menuBar_ = std::make_unique<MenuBar>(window, rendered_.menuBar,
+    controls_ = RenderWindow(window);
+    menuBar_ = std::make_unique<MenuBar>(window, controls_.menuBar,
                                          [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
-    Append(parent, rendered_.root);
+    Append(parent, controls_.root);
     if (adopting)
         EndAdopting();
     shown_.resize(window.controls.size());
@@ -39,14 +39,14 @@ Form1Window::Form1Window(Node parent, std::function<void()> ended)
         unsigned events = isField(row->id) ? FieldEvents : ControlEvents;
         if (row->kind == ControlKind::Option || row->kind == ControlKind::Check)
             events |= Bit(EventType::Change);
-        Listen(rendered_.At(row->id), events, *this);
+        Listen(controls_.At(row->id), events, *this);
     }
-    Listen(rendered_.client, Bit(EventType::MouseDown), *this);
+    Listen(controls_.client, Bit(EventType::MouseDown), *this);
     Listen(DocumentNode, Bit(EventType::KeyDown) | Bit(EventType::MouseUp), *this);
     Listen(BrowserNode, Bit(EventType::Resize), *this);
 
     // Taking the focus chooses the start option, and that is a click on it, as on the desktop.
-    if (const ControlIndex chosen = SetStartFocus(window, rendered_); chosen != NoControl)
+    if (const ControlIndex chosen = SetStartFocus(window, controls_); chosen != NoControl)
         logic_.Click(IdAt<Control>(chosen));
     // Whether every caption is whole in the faces this browser has is measured once the window
     // is drawn at the design's size, which fits in Liberation Sans and Arial: the window can be
@@ -61,7 +61,7 @@ Form1Window::~Form1Window()
     menuBar_.reset();
     Unlisten(DocumentNode, *this);
     Unlisten(BrowserNode, *this);
-    Remove(rendered_.root);
+    Remove(controls_.root);
 }
 
 bool Form1Window::isField(ControlIndex control) const
@@ -73,7 +73,7 @@ bool Form1Window::isField(ControlIndex control) const
 // around it or nothing leaves the user where they were.
 ControlIndex Form1Window::controlOf(Node related) const
 {
-    const ControlIndex index = rendered_.IndexOf(related);
+    const ControlIndex index = controls_.IndexOf(related);
     return index != NoControl && TakesFocus(Row(form1::Window, index).kind) ? index : NoControl;
 }
 
@@ -86,7 +86,7 @@ ControlIndex Form1Window::pressedControl(Node target) const
         return NoControl;
     for (const ControlDesign& row : form1::Window.controls) {
         const auto at = static_cast<std::size_t>(row.id);
-        if (target != rendered_.controls[at] && target != rendered_.boxes[at] && target != rendered_.captions[at])
+        if (target != controls_.elements[at] && target != controls_.boxes[at] && target != controls_.captions[at])
             continue;
         if (TakesFocus(row.kind))
             return row.id;
@@ -117,23 +117,23 @@ void Form1Window::follow(const FocusMove& move)
 
 std::u16string Form1Window::Text(Control field) const
 {
-    return Value(rendered_.At(IndexOf(field)));
+    return Value(controls_.At(IndexOf(field)));
 }
 
 void Form1Window::SetText(Control field, std::u16string_view text)
 {
-    SetValue(rendered_.At(IndexOf(field)), text);
+    SetValue(controls_.At(IndexOf(field)), text);
     shown_[static_cast<std::size_t>(IndexOf(field))] = text;
 }
 
 void Form1Window::SelectAll(Control field)
 {
-    Select(rendered_.At(IndexOf(field)), 0, Text(field).size());
+    Select(controls_.At(IndexOf(field)), 0, Text(field).size());
 }
 
 CheckState Form1Window::CheckStateOf(Control check) const
 {
-    return Checked(rendered_.At(IndexOf(check))) ? CheckState::Checked : CheckState::Unchecked;
+    return Checked(controls_.At(IndexOf(check))) ? CheckState::Checked : CheckState::Unchecked;
 }
 
 std::u16string Form1Window::DecimalSeparator() const
@@ -161,7 +161,7 @@ bool Form1Window::Handle(const Event& event)
 {
     if (event.node == DocumentNode || event.node == BrowserNode)
         return handleDocument(event);
-    if (event.node == rendered_.client) {
+    if (event.node == controls_.client) {
         // A press on the window's ground, a frame or a caption that names nothing takes the
         // focus nowhere, as on the desktop: what the field holds stays as it is.
         const ControlIndex pressed = pressedControl(event.target);
@@ -173,7 +173,7 @@ bool Form1Window::Handle(const Event& event)
         follow(focus_.Enter(pressed));
         return false;
     }
-    return handleControl(rendered_.IndexOf(event.node), event);
+    return handleControl(controls_.IndexOf(event.node), event);
 }
 
 bool Form1Window::handleDocument(const Event& event)
@@ -190,7 +190,7 @@ bool Form1Window::handleDocument(const Event& event)
         }
         return false;
     case EventType::Resize:
-        FitFonts(form1::Window, rendered_);
+        FitFonts(form1::Window, controls_);
         return false;
     case EventType::KeyDown:
         if (modalOpen() || event.ctrl || event.meta)
@@ -218,7 +218,7 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
     if (index == NoControl)
         return false;
     const auto control = IdAt<Control>(index);
-    const Node node = rendered_.At(index);
+    const Node node = controls_.At(index);
     switch (event.type) {
     case EventType::Change:
         // An option reports being chosen; a check box being clicked.
@@ -235,10 +235,10 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
         // A key reaching a control the user was not followed into: it has the focus all the same.
         follow(focus_.Enter(index));
         if (event.key == u"Tab" && !event.alt && !event.ctrl && !event.meta) {
-            const ControlIndex next = NextInTabOrder(form1::Window, rendered_, index, !event.shift);
+            const ControlIndex next = NextInTabOrder(form1::Window, controls_, index, !event.shift);
             if (next == NoControl)
                 return false; // out of the window, to what follows or precedes it in the page
-            Focus(rendered_.At(next));
+            Focus(controls_.At(next));
             follow(focus_.Enter(next));
             return true;
         }
@@ -246,8 +246,8 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
             // A touch keypad's Enter ("next") moves on as Tab does, in the window's order rather
             // than the page's; past the last control it stays. It inserts nothing either way.
             if (event.touch) {
-                if (const ControlIndex next = NextInTabOrder(form1::Window, rendered_, index, true); next != NoControl) {
-                    Focus(rendered_.At(next));
+                if (const ControlIndex next = NextInTabOrder(form1::Window, controls_, index, true); next != NoControl) {
+                    Focus(controls_.At(next));
                     follow(focus_.Enter(next));
                 }
                 return true;
@@ -289,7 +289,7 @@ bool Form1Window::beforeInput(Control field, const Event& event)
 
 void Form1Window::edit(Control field, const FieldInput& input)
 {
-    const Node node = rendered_.At(IndexOf(field));
+    const Node node = controls_.At(IndexOf(field));
     const Selection selection = SelectionOf(node);
     if (const auto made = logic_.Edit(field, Text(field), {selection.start, selection.end}, input))
         ReplaceRange(node, made->text, made->start, made->end);
@@ -300,7 +300,7 @@ void Form1Window::edit(Control field, const FieldInput& input)
 // the core after all, against the text before it; a refused one is taken back.
 void Form1Window::checkInput(Control field)
 {
-    const Node node = rendered_.At(IndexOf(field));
+    const Node node = controls_.At(IndexOf(field));
     std::u16string& before = shown_[static_cast<std::size_t>(IndexOf(field))];
     const std::u16string now = Text(field);
     const std::size_t cursor = SelectionOf(node).end;

@@ -58,7 +58,7 @@ private:
 
     Node parent_;
     std::function<void()> ended_;
-    RenderedWindow rendered_;
+    WindowControls controls_;
     std::unique_ptr<MenuBar> menuBar_;
     Form1 logic_{*this};
     std::vector<std::u16string> shown_; // by row: a field's text as last let through

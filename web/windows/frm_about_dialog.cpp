@@ -12,43 +12,43 @@ FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
     , closed_(std::move(closed))
 {
     const WindowDesign& window = frm_about::Window;
-    rendered_ = RenderWindow(window);
-    Append(parent, rendered_.root);
+    controls_ = RenderWindow(window);
+    Append(parent, controls_.root);
     logic_.Load();
     for (const ControlDesign& row : window.controls) {
         if (row.kind == ControlKind::Button)
-            Listen(rendered_.At(row.id), Bit(EventType::Click), *this);
+            Listen(controls_.At(row.id), Bit(EventType::Click), *this);
     }
-    Listen(rendered_.root, Bit(EventType::Cancel) | Bit(EventType::KeyDown), *this);
-    ShowModal(rendered_.root);
-    FitFonts(window, rendered_);
-    SetStartFocus(window, rendered_);
+    Listen(controls_.root, Bit(EventType::Cancel) | Bit(EventType::KeyDown), *this);
+    ShowModal(controls_.root);
+    FitFonts(window, controls_);
+    SetStartFocus(window, controls_);
 }
 
 FrmAboutDialog::~FrmAboutDialog()
 {
     message_.reset();
-    if (rendered_.root != NoNode)
-        Remove(rendered_.root);
+    if (controls_.root != NoNode)
+        Remove(controls_.root);
 }
 
 void FrmAboutDialog::SetCaption(std::u16string_view caption)
 {
-    SetTitle(rendered_, caption);
+    SetTitle(controls_, caption);
 }
 
 void FrmAboutDialog::SetText(frm_about::Control control, std::u16string_view text)
 {
-    velmuran::web::SetCaption(frm_about::Window, rendered_, IndexOf(control), text);
+    velmuran::web::SetCaption(frm_about::Window, controls_, IndexOf(control), text);
 }
 
 void FrmAboutDialog::Close()
 {
-    if (rendered_.root == NoNode)
+    if (controls_.root == NoNode)
         return;
-    CloseDialog(rendered_.root);
-    Remove(rendered_.root);
-    rendered_.root = NoNode;
+    CloseDialog(controls_.root);
+    Remove(controls_.root);
+    controls_.root = NoNode;
     Focus(returnTo_);
     if (closed_)
         closed_();
@@ -72,12 +72,12 @@ void FrmAboutDialog::press(ControlIndex button)
 
 bool FrmAboutDialog::Handle(const Event& event)
 {
-    if (rendered_.root == NoNode)
+    if (controls_.root == NoNode)
         return false;
     const WindowDesign& window = frm_about::Window;
     switch (event.type) {
     case EventType::Click:
-        press(rendered_.IndexOf(event.node));
+        press(controls_.IndexOf(event.node));
         return true;
     case EventType::Cancel:
         // Esc presses the cancel button, as on the desktop, rather than just closing.
@@ -92,7 +92,7 @@ bool FrmAboutDialog::Handle(const Event& event)
         if (button == NoControl)
             return false;
         // The button takes the focus as it is pressed, as a desktop button does.
-        Focus(rendered_.At(button));
+        Focus(controls_.At(button));
         press(button);
         return true;
     }

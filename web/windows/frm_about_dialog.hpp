@@ -37,7 +37,7 @@ private:
     Node parent_;
     Node returnTo_;
     std::function<void()> closed_;
-    RenderedWindow rendered_;
+    WindowControls controls_;
     NoSysInfoLocator locator_;
     FrmAbout logic_{*this, locator_};
     std::unique_ptr<MessageBox> message_;

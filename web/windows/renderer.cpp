@@ -67,7 +67,7 @@ bool staysInRow(ControlKind kind)
 }
 
 // The narrow layout of one container: its controls in rows of a grid, in reading order.
-void layOutRows(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex container, Node containerNode)
+void layOutRows(const WindowDesign& window, const WindowControls& controls, ControlIndex container, Node containerNode)
 {
     std::vector<const ControlDesign*> rows;
     for (const ControlDesign& row : window.controls) {
@@ -97,7 +97,7 @@ void layOutRows(const WindowDesign& window, const RenderedWindow& rendered, Cont
     for (std::size_t r = 0; r < lines.size(); ++r) {
         const auto& line = lines[r];
         for (std::size_t c = 0; c < line.size(); ++c) {
-            const Node box = rendered.boxes[static_cast<std::size_t>(line[c]->id)];
+            const Node box = controls.boxes[static_cast<std::size_t>(line[c]->id)];
             const std::size_t span = c + 1 == line.size() ? columns - c : 1;
             SetStyle(box, "--row", std::to_string(r + 1));
             SetStyle(box, "--column", std::to_string(c + 1) + " / span " + std::to_string(span));
@@ -105,38 +105,38 @@ void layOutRows(const WindowDesign& window, const RenderedWindow& rendered, Cont
     }
 }
 
-void setAccessibleName(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex control,
+void setAccessibleName(const WindowDesign& window, const WindowControls& controls, ControlIndex control,
                        std::u16string_view caption)
 {
     const std::u16string name = AccessibleName(window, control, caption);
     const ControlKind kind = Row(window, control).kind;
     // Frames, labels and paragraphs are named by what they show.
     if (!name.empty() && TakesFocus(kind))
-        SetAttribute(rendered.At(control), "aria-label", name);
+        SetAttribute(controls.At(control), "aria-label", name);
 }
 
 
 
 // Everything about the elements but their being there: names, places, captions' fonts, groups.
-void dress(const WindowDesign& window, const RenderedWindow& rendered)
+void dress(const WindowDesign& window, const WindowControls& controls)
 {
     const std::string name(window.name);
-    AddClass(rendered.root, "window");
-    AddClass(rendered.root, "designed");
-    SetAttribute(rendered.root, "id", name);
-    AddClass(rendered.title, "title");
-    SetAttribute(rendered.title, "id", name + ".title");
-    SetText(rendered.title, window.caption);
-    SetAttribute(rendered.root, "aria-labelledby", name + ".title");
-    if (rendered.menuBar != NoNode)
-        AddClass(rendered.menuBar, "menubar");
-    AddClass(rendered.client, "client");
-    SetStyle(rendered.client, "--w", pixels(window.client.width));
-    SetStyle(rendered.client, "--h", pixels(window.client.height));
+    AddClass(controls.root, "window");
+    AddClass(controls.root, "designed");
+    SetAttribute(controls.root, "id", name);
+    AddClass(controls.title, "title");
+    SetAttribute(controls.title, "id", name + ".title");
+    SetText(controls.title, window.caption);
+    SetAttribute(controls.root, "aria-labelledby", name + ".title");
+    if (controls.menuBar != NoNode)
+        AddClass(controls.menuBar, "menubar");
+    AddClass(controls.client, "client");
+    SetStyle(controls.client, "--w", pixels(window.client.width));
+    SetStyle(controls.client, "--h", pixels(window.client.height));
 
     for (const ControlDesign& row : window.controls) {
-        const Node box = rendered.boxes[static_cast<std::size_t>(row.id)];
-        const Node control = rendered.At(row.id);
+        const Node box = controls.boxes[static_cast<std::size_t>(row.id)];
+        const Node control = controls.At(row.id);
         switch (row.kind) {
         case ControlKind::Option:
             SetAttribute(control, "type", "radio");
@@ -194,28 +194,28 @@ void dress(const WindowDesign& window, const RenderedWindow& rendered)
             SetAttribute(box, "title", row.tooltip);
             SetAttribute(control, "title", row.tooltip);
         }
-        setAccessibleName(window, rendered, row.id, row.caption);
+        setAccessibleName(window, controls, row.id, row.caption);
         if (row.buddy != NoControl)
             SetAttribute(control, "for", ElementId(window, Row(window, row.buddy)));
     }
 
-    layOutRows(window, rendered, NoControl, rendered.client);
+    layOutRows(window, controls, NoControl, controls.client);
     for (const ControlDesign& row : window.controls) {
         if (row.kind == ControlKind::Frame)
-            layOutRows(window, rendered, row.id, rendered.At(row.id));
+            layOutRows(window, controls, row.id, controls.At(row.id));
     }
-    SetStyle(rendered.root, "--touch-pt", points(PointSizeOf(ControlFont::Dialog, TouchPointSize)));
-    SetStyle(rendered.root, "--touch-emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, TouchPointSize)));
+    SetStyle(controls.root, "--touch-pt", points(PointSizeOf(ControlFont::Dialog, TouchPointSize)));
+    SetStyle(controls.root, "--touch-emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, TouchPointSize)));
 }
 
 } // namespace
 
-ControlIndex RenderedWindow::IndexOf(Node node) const
+ControlIndex WindowControls::IndexOf(Node node) const
 {
     if (node == NoNode)
         return NoControl;
-    const auto found = std::find(controls.begin(), controls.end(), node);
-    return found == controls.end() ? NoControl : static_cast<ControlIndex>(found - controls.begin());
+    const auto found = std::find(elements.begin(), elements.end(), node);
+    return found == elements.end() ? NoControl : static_cast<ControlIndex>(found - elements.begin());
 }
 
 std::string ElementId(const WindowDesign& window, const ControlDesign& row)
@@ -246,24 +246,24 @@ void WriteCaption(Node node, std::u16string_view caption)
     AppendText(node, run);
 }
 
-RenderedWindow RenderWindow(const WindowDesign& window)
+WindowControls RenderWindow(const WindowDesign& window)
 {
-    RenderedWindow rendered;
+    WindowControls controls;
     const bool dialog = window.frame == WindowFrame::Dialog;
-    rendered.root = Create(dialog ? "dialog" : "section", NoNode);
+    controls.root = Create(dialog ? "dialog" : "section", NoNode);
     // The main window's title is the page's heading, as it is the program's.
-    rendered.title = Create(dialog ? "h2" : "h1", rendered.root);
+    controls.title = Create(dialog ? "h2" : "h1", controls.root);
     if (!window.menus.empty())
-        rendered.menuBar = Create("div", rendered.root);
-    rendered.client = Create("div", rendered.root);
+        controls.menuBar = Create("div", controls.root);
+    controls.client = Create("div", controls.root);
 
     const std::size_t count = window.controls.size();
-    rendered.controls.assign(count, NoNode);
-    rendered.boxes.assign(count, NoNode);
-    rendered.captions.assign(count, NoNode);
+    controls.elements.assign(count, NoNode);
+    controls.boxes.assign(count, NoNode);
+    controls.captions.assign(count, NoNode);
     for (const ControlDesign& row : window.controls) {
         // A sound table lists every frame before the controls inside it.
-        const Node parentNode = row.container == NoControl ? rendered.client : rendered.At(row.container);
+        const Node parentNode = row.container == NoControl ? controls.client : controls.At(row.container);
         Node box = NoNode;
         Node control = NoNode;
         Node caption = NoNode;
@@ -297,52 +297,52 @@ RenderedWindow RenderWindow(const WindowDesign& window)
             box = control = Create("div", parentNode);
             break;
         }
-        rendered.controls[static_cast<std::size_t>(row.id)] = control;
-        rendered.boxes[static_cast<std::size_t>(row.id)] = box;
-        rendered.captions[static_cast<std::size_t>(row.id)] = caption;
+        controls.elements[static_cast<std::size_t>(row.id)] = control;
+        controls.boxes[static_cast<std::size_t>(row.id)] = box;
+        controls.captions[static_cast<std::size_t>(row.id)] = caption;
         // Made here, not below: an access key is an element of its own.
         if (caption != NoNode)
             WriteCaption(caption, row.caption);
     }
     // A window drawn into the page at build time has all that follows already.
     if (!Adopting())
-        dress(window, rendered);
-    return rendered;
+        dress(window, controls);
+    return controls;
 }
 
-void SetCaption(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex control,
+void SetCaption(const WindowDesign& window, const WindowControls& controls, ControlIndex control,
                 std::u16string_view caption)
 {
     const ControlDesign& row = Row(window, control);
     if (row.kind == ControlKind::Text)
-        SetValue(rendered.At(control), caption);
-    else if (const Node node = rendered.captions[static_cast<std::size_t>(control)]; node != NoNode)
+        SetValue(controls.At(control), caption);
+    else if (const Node node = controls.captions[static_cast<std::size_t>(control)]; node != NoNode)
         WriteCaption(node, caption);
-    setAccessibleName(window, rendered, control, caption);
+    setAccessibleName(window, controls, control, caption);
 }
 
-void SetTitle(const RenderedWindow& rendered, std::u16string_view caption)
+void SetTitle(const WindowControls& controls, std::u16string_view caption)
 {
-    SetText(rendered.title, caption);
+    SetText(controls.title, caption);
 }
 
-void FitFonts(const WindowDesign& window, const RenderedWindow& rendered)
+void FitFonts(const WindowDesign& window, const WindowControls& controls)
 {
-    const auto setSize = [&rendered](double size) {
-        SetStyle(rendered.root, "--pt", points(PointSizeOf(ControlFont::Dialog, size)));
-        SetStyle(rendered.root, "--emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, size)));
+    const auto setSize = [&controls](double size) {
+        SetStyle(controls.root, "--pt", points(PointSizeOf(ControlFont::Dialog, size)));
+        SetStyle(controls.root, "--emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, size)));
     };
     const auto captionsFit = [&](double size) {
         setSize(size);
         return std::all_of(window.controls.begin(), window.controls.end(), [&](const ControlDesign& row) {
-            const Node caption = rendered.captions[static_cast<std::size_t>(row.id)];
+            const Node caption = controls.captions[static_cast<std::size_t>(row.id)];
             return caption == NoNode || ContentFits(caption);
         });
     };
     // Measured in the designed layout wherever the style sheet gives it; the client area is the
     // controls' frame of reference, so a control tells which layout applies.
-    SetClass(rendered.root, "column", false);
-    if (rendered.boxes.empty() || !IsPlaced(rendered.boxes.front())) {
+    SetClass(controls.root, "column", false);
+    if (controls.boxes.empty() || !IsPlaced(controls.boxes.front())) {
         setSize(DialogPointSize);
         return;
     }
@@ -350,30 +350,30 @@ void FitFonts(const WindowDesign& window, const RenderedWindow& rendered)
     // wants: rather than shrink it back or cut captions, the window takes the column layout,
     // where text flows, unless it fits as it is.
     const double designPixels = DialogPointSize * DesignDpi / 72;
-    if (FontPixels(rendered.root) > designPixels + 0.01) {
+    if (FontPixels(controls.root) > designPixels + 0.01) {
         if (!captionsFit(DialogPointSize))
-            SetClass(rendered.root, "column", true);
+            SetClass(controls.root, "column", true);
         setSize(DialogPointSize);
         return;
     }
     setSize(FittingPointSize(captionsFit));
 }
 
-ControlIndex SetStartFocus(const WindowDesign& window, const RenderedWindow& rendered)
+ControlIndex SetStartFocus(const WindowDesign& window, const WindowControls& controls)
 {
     const StartFocus start = FocusOnShow(window);
     if (start.control == NoControl)
         return NoControl;
-    const Node control = rendered.At(start.control);
+    const Node control = controls.At(start.control);
     if (start.choose)
         SetChecked(control, true);
     Focus(control);
     return start.choose ? start.control : NoControl;
 }
 
-ControlIndex NextInTabOrder(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex from, bool forward)
+ControlIndex NextInTabOrder(const WindowDesign& window, const WindowControls& controls, ControlIndex from, bool forward)
 {
-    return NextTabStop(window, from, forward, [&](ControlIndex option) { return Checked(rendered.At(option)); });
+    return NextTabStop(window, from, forward, [&](ControlIndex option) { return Checked(controls.At(option)); });
 }
 
 } // namespace velmuran::web

@@ -14,16 +14,16 @@
 namespace velmuran::web {
 
 // The elements of one drawn window.
-struct RenderedWindow {
+struct WindowControls {
     Node root = NoNode;   // the window (a modal <dialog> for a dialog frame)
     Node title = NoNode;  // its title bar
     Node client = NoNode; // the client area, which the controls' places are relative to
     Node menuBar = NoNode;
-    std::vector<Node> controls; // by row: the element that takes the focus, is checked or holds text
+    std::vector<Node> elements; // by row: the element that takes the focus, is checked or holds text
     std::vector<Node> boxes;    // by row: the element at the row's place (a check box's label)
     std::vector<Node> captions; // by row: the element its caption is written in, or NoNode
 
-    [[nodiscard]] Node At(ControlIndex index) const { return controls[static_cast<std::size_t>(index)]; }
+    [[nodiscard]] Node At(ControlIndex index) const { return elements[static_cast<std::size_t>(index)]; }
     // The row of a control element, or NoControl.
     [[nodiscard]] ControlIndex IndexOf(Node node) const;
 };
@@ -31,7 +31,7 @@ struct RenderedWindow {
 // Creates the window, not yet in the page: the title bar with the window's caption, then the
 // controls. The caller puts its root into the page (Append) once it is complete. A dialog frame
 // becomes a <dialog>, shown modally by the caller. Menus are MenuBar's.
-RenderedWindow RenderWindow(const WindowDesign& window);
+WindowControls RenderWindow(const WindowDesign& window);
 
 // The element id of a control: its object name, prefixed in a dialog so that two windows that
 // use the same name ("Label1") do not share an id.
@@ -41,21 +41,21 @@ std::string ElementId(const WindowDesign& window, const ControlDesign& row);
 void WriteCaption(Node node, std::u16string_view caption);
 
 // Gives a drawn control a new caption, and the accessible name that goes with it.
-void SetCaption(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex control,
+void SetCaption(const WindowDesign& window, const WindowControls& controls, ControlIndex control,
                 std::u16string_view caption);
-void SetTitle(const RenderedWindow& rendered, std::u16string_view caption);
+void SetTitle(const WindowControls& controls, std::u16string_view caption);
 
 // The dialog point size at which every caption of the window is whole, from the core's search;
 // measured while the designed layout applies, and kept for the other.
-void FitFonts(const WindowDesign& window, const RenderedWindow& rendered);
+void FitFonts(const WindowDesign& window, const WindowControls& controls);
 
 // Puts the focus where the core says the window starts, choosing that option when it is one;
 // returns the option chosen so, or NoControl.
-ControlIndex SetStartFocus(const WindowDesign& window, const RenderedWindow& rendered);
+ControlIndex SetStartFocus(const WindowDesign& window, const WindowControls& controls);
 
 // The control Tab (forward) or Shift+Tab moves to from `from`, or NoControl past either end:
 // the core's focus order, a group of options being one stop at its chosen option (or its first).
-ControlIndex NextInTabOrder(const WindowDesign& window, const RenderedWindow& rendered, ControlIndex from,
+ControlIndex NextInTabOrder(const WindowDesign& window, const WindowControls& controls, ControlIndex from,
                             bool forward);
 
 } // namespace velmuran::web

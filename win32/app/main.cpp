@@ -1,5 +1,5 @@
 #include "win32/windows/form1_window.hpp"
-#include "win32/windows/host_services.hpp"
+#include "win32/windows/services.hpp"
 
 #include <exception>
 #include <optional>

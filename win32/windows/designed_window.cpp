@@ -26,7 +26,7 @@ void DesignedWindow::Create(const TopWindow& top, RenderedMenu* menu, int firstC
         throw std::runtime_error("cannot create window " + std::string(design_.name));
     if (menu)
         menu->AttachTo(hwnd_);
-    controls_ = std::make_unique<RenderedWindow>(hwnd_, design_, firstControlId);
+    controls_ = std::make_unique<WindowControls>(hwnd_, design_, firstControlId);
 }
 
 DesignedWindow* DesignedWindow::OwnerOf(HWND top)

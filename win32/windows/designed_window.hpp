@@ -32,7 +32,7 @@ public:
 
     // Null once the window is gone.
     [[nodiscard]] HWND Handle() const { return hwnd_; }
-    [[nodiscard]] const RenderedWindow& Controls() const { return *controls_; }
+    [[nodiscard]] const WindowControls& Controls() const { return *controls_; }
     // Lays the window out anew at a resolution, in the suggested place when Windows gives one.
     void ApplyDpi(int dpi, const RECT* suggested = nullptr);
 
@@ -72,7 +72,7 @@ private:
 
     const WindowDesign& design_;
     HWND hwnd_ = nullptr;
-    std::unique_ptr<RenderedWindow> controls_;
+    std::unique_ptr<WindowControls> controls_;
 };
 
 } // namespace velmuran::win32

@@ -40,7 +40,7 @@ Form1Window::Form1Window(HostServices services)
         if (row.kind == ControlKind::Text)
             SetWindowSubclass(Controls().Handle(row.id), FieldProc, 0, 0);
     }
-    form_.Load();
+    logic_.Load();
     ApplyDpi(static_cast<int>(GetDpiForWindow(Handle())));
 }
 
@@ -154,12 +154,12 @@ LRESULT Form1Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam == 0) {
             // A menu command; Enter and Esc (IDOK, IDCANCEL) name none here.
             if (const auto entry = menu_.CommandAt(id))
-                form_.Click(IdAt<form1::Menu>(*entry));
+                logic_.Click(IdAt<form1::Menu>(*entry));
             return 0;
         }
         if (HIWORD(wParam) == BN_CLICKED) {
             if (const auto control = CommandControl(id))
-                form_.Click(IdAt<form1::Control>(*control));
+                logic_.Click(IdAt<form1::Control>(*control));
         }
         return 0;
     }
@@ -190,7 +190,7 @@ LRESULT Form1Window::OnFieldMessage(HWND field, form1::Control control, UINT mes
             break;
         // Backspace, once let through, is the field's own deleting, which its undo knows.
         if (typed == u'\b')
-            return form_.KeyPress(control, typed) ? DefSubclassProc(field, message, wParam, lParam) : 0;
+            return logic_.KeyPress(control, typed) ? DefSubclassProc(field, message, wParam, lParam) : 0;
         Edit(field, control, TypedText{{&typed, 1}});
         return 0;
     }
@@ -201,12 +201,12 @@ LRESULT Form1Window::OnFieldMessage(HWND field, form1::Control control, UINT mes
         return 0;
     case WM_SETFOCUS: {
         const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
-        form_.GotFocus(control, PeerOf(reinterpret_cast<HWND>(wParam)));
+        logic_.GotFocus(control, PeerOf(reinterpret_cast<HWND>(wParam)));
         return result;
     }
     case WM_KILLFOCUS: {
         const LRESULT result = DefSubclassProc(field, message, wParam, lParam);
-        form_.LostFocus(control, PeerOf(reinterpret_cast<HWND>(wParam)));
+        logic_.LostFocus(control, PeerOf(reinterpret_cast<HWND>(wParam)));
         return result;
     }
     case SelectAgain:
@@ -226,7 +226,7 @@ void Form1Window::Edit(HWND field, form1::Control control, const FieldInput& inp
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::optional<FieldEdit> edit = form_.Edit(control, WindowText(field), {start, end}, input);
+    const std::optional<FieldEdit> edit = logic_.Edit(control, WindowText(field), {start, end}, input);
     if (!edit)
         return;
     SendMessageW(field, EM_SETSEL, edit->start, static_cast<LPARAM>(edit->end));

@@ -3,7 +3,7 @@
 #include "core/ui/form1.hpp"
 #include "win32/windows/app_icon.hpp"
 #include "win32/windows/designed_window.hpp"
-#include "win32/windows/host_services.hpp"
+#include "win32/windows/services.hpp"
 #include "win32/windows/menu.hpp"
 
 #include <string>
@@ -28,7 +28,7 @@ public:
     void Show(int showCommand);
 
     [[nodiscard]] HWND Control(form1::Control control) const { return Controls().Get(control); }
-    [[nodiscard]] const Form1& Logic() const { return form_; }
+    [[nodiscard]] const Form1& Logic() const { return logic_; }
 
     [[nodiscard]] std::u16string Text(form1::Control field) const override;
     void SetText(form1::Control field, std::u16string_view text) override;
@@ -52,7 +52,7 @@ private:
     RenderedMenu menu_;
     AppIcon bigIcon_;
     AppIcon smallIcon_;
-    Form1 form_{*this};
+    Form1 logic_{*this};
 };
 
 } // namespace velmuran::win32

@@ -46,7 +46,7 @@ FrmAboutDialog::FrmAboutDialog(HWND owner, HostServices services)
     TopWindow top{ClassName, Style, ExStyle};
     top.owner = owner;
     Create(top, nullptr, FirstControlId);
-    about_.Load();
+    logic_.Load();
     // Laid out after loading, so the fonts fit the texts it set.
     ApplyDpi(static_cast<int>(GetDpiForWindow(owner ? owner : Handle())));
 }
@@ -103,7 +103,7 @@ LRESULT FrmAboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) {
             if (const auto control = CommandControl(LOWORD(wParam)))
-                about_.Click(IdAt<frm_about::Control>(*control));
+                logic_.Click(IdAt<frm_about::Control>(*control));
         }
         return 0;
     case WM_CLOSE:

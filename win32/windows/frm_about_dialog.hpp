@@ -5,7 +5,7 @@
 #include "win32/sysinfo/windows_file_finder.hpp"
 #include "win32/sysinfo/windows_registry.hpp"
 #include "win32/windows/designed_window.hpp"
-#include "win32/windows/host_services.hpp"
+#include "win32/windows/services.hpp"
 
 #include <string>
 #include <string_view>
@@ -50,7 +50,7 @@ private:
     WindowsRegistry registry_;
     WindowsFileFinder files_;
     RegistryLocator locator_{registry_, files_};
-    FrmAbout about_{*this, locator_};
+    FrmAbout logic_{*this, locator_};
 };
 
 } // namespace velmuran::win32

@@ -11,7 +11,7 @@
 
 namespace velmuran::win32 {
 
-RenderedWindow::RenderedWindow(HWND top, const WindowDesign& window, int firstId)
+WindowControls::WindowControls(HWND top, const WindowDesign& window, int firstId)
     : top_(top), window_(window), firstId_(firstId), controls_(window.controls.size(), nullptr),
       layout_(static_cast<int>(GetDpiForWindow(top)))
 {
@@ -26,7 +26,7 @@ RenderedWindow::RenderedWindow(HWND top, const WindowDesign& window, int firstId
         Create(*row, dpi);
 }
 
-void RenderedWindow::Create(const ControlDesign& row, int dpi)
+void WindowControls::Create(const ControlDesign& row, int dpi)
 {
     // A new group for every control but an option continuing its group, of which only the first
     // is a tab stop, so that the arrow keys stay among the options.
@@ -89,7 +89,7 @@ void RenderedWindow::Create(const ControlDesign& row, int dpi)
         lines_.Add(control, row.colour);
 }
 
-std::optional<ControlIndex> RenderedWindow::Find(HWND control) const
+std::optional<ControlIndex> WindowControls::Find(HWND control) const
 {
     const auto found = std::find(controls_.begin(), controls_.end(), control);
     if (!control || found == controls_.end())
@@ -97,7 +97,7 @@ std::optional<ControlIndex> RenderedWindow::Find(HWND control) const
     return static_cast<ControlIndex>(found - controls_.begin());
 }
 
-std::optional<ControlIndex> RenderedWindow::FindId(int id) const
+std::optional<ControlIndex> WindowControls::FindId(int id) const
 {
     const int index = id - firstId_;
     if (index < 0 || index >= static_cast<int>(controls_.size()))

@@ -17,11 +17,11 @@ namespace velmuran::win32 {
 // caller owns, and found again by their index in the description, their handle or their id. They
 // are made in tab order, so that the dialog manager (IsDialogMessage) gives Tab, the arrow keys
 // within an option group and the access keys. They go with the top window.
-class RenderedWindow {
+class WindowControls {
 public:
     // Control ids are firstId plus the control's index. Throws std::runtime_error when Windows
     // cannot make a control; those made so far stay with the top window.
-    RenderedWindow(HWND top, const WindowDesign& window, int firstId);
+    WindowControls(HWND top, const WindowDesign& window, int firstId);
 
     [[nodiscard]] const WindowDesign& Design() const { return window_; }
     [[nodiscard]] HWND Handle(ControlIndex control) const { return controls_[static_cast<std::size_t>(control)]; }

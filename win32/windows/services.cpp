@@ -1,6 +1,6 @@
 #include "core/app_info.hpp"
 
-#include "win32/windows/host_services.hpp"
+#include "win32/windows/services.hpp"
 #include "win32/text.hpp"
 
 namespace velmuran::win32 {
