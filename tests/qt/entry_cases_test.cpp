@@ -45,7 +45,8 @@ void type(QWidget* field, char16_t key)
         QTest::keyClick(field, Qt::Key_Return);
         break;
     default:
-        QTest::keyClick(field, static_cast<char>(key));
+        // As the keyboard delivers it: QTest has no key code for a letter such as "ä".
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QChar(key), Qt::NoModifier);
         break;
     }
 }

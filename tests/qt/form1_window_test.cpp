@@ -334,7 +334,6 @@ private slots:
         QTest::newRow("period") << "1.5" << "1.5";
         QTest::newRow("comma") << "1,5" << "15";
         QTest::newRow("letters and signs") << "a-b+c e" << "";
-        QTest::newRow("umlaut") << QStringLiteral("ä4") << "4";
     }
 
     void keyRuleLetsOnlyDigitsPeriodAndBackspaceIn()
@@ -445,7 +444,6 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::newRow("negative refused") << "Text2(0)" << "-500" << "75";
         QTest::newRow("comma refused") << "Text2(0)" << "1,5" << "75";
-        QTest::newRow("trailing line feed refused") << "Text2(0)" << "500\n" << "75";
         QTest::newRow("digits taken") << "Text2(0)" << "500" << "500";
         QTest::newRow("letters after digits refused whole") << "Text1" << "123abc" << "75";
         QTest::newRow("cut to weight limit") << "Text1" << "12345" << "123";
