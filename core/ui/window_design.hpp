@@ -150,6 +150,14 @@ constexpr int TwipsToPixels(int twips, int dpi)
     return static_cast<int>((scaled + TwipsPerInch / 2) / TwipsPerInch);
 }
 
+// A picture box shows the program's large icon at the icon's own size, whatever room its place
+// leaves (540 twips are 36 px): 32 px at 96 dpi, scaled with the resolution.
+inline constexpr int IconPixelsAtDesignDpi = 32;
+constexpr int IconPixels(int dpi)
+{
+    return (IconPixelsAtDesignDpi * dpi + DesignDpi / 2) / DesignDpi;
+}
+
 // Checks a table can be held to when it is compiled: each row stands at its own place, names and
 // tab indexes are unique, every control that can take the focus is in the tab order, every
 // control a row refers to is of the kind the reference needs, and a frame is listed before the

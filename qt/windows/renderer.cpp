@@ -18,8 +18,8 @@
 namespace velmuran::qt {
 namespace {
 
-// The picture box takes the size of its picture, the program's icon.
-constexpr QSize IconSize(32, 32);
+// The picture box takes the size of its picture, the program's icon; Qt scales the 96-dpi size.
+constexpr QSize IconSize(IconPixels(DesignDpi), IconPixels(DesignDpi));
 
 // Qt draws the access key of buttons, frames and a label that has a buddy, and takes the '&' out;
 // a label without one would show it, so it gets the caption as shown.

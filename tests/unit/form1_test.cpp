@@ -276,5 +276,15 @@ TEST(Twips, ConvertAtTheWindowsResolution)
     EXPECT_EQ(TwipsToPixels(8, 96), 1);
 }
 
+TEST(Twips, TheIconKeepsItsOwnSizeNotItsPlaces)
+{
+    // The info dialog's picture box is 540 twips, 36 px; the icon in it is drawn at 32.
+    EXPECT_EQ(TwipsToPixels(540, 96), 36);
+    EXPECT_EQ(IconPixels(96), 32);
+    EXPECT_EQ(IconPixels(144), 48);
+    EXPECT_EQ(IconPixels(120), 40);
+    EXPECT_EQ(IconPixels(192), 64);
+}
+
 } // namespace
 } // namespace velmuran

@@ -89,7 +89,7 @@ RECT PixelRect(const WindowDesign& window, const ControlDesign& row, int dpi)
               TwipsToPixels(top + row.place.height, dpi)};
     if (row.kind == ControlKind::Picture) {
         // The picture sizes itself to the icon drawn for this resolution.
-        const int size = GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi));
+        const int size = IconPixels(dpi);
         rect.right = rect.left + size;
         rect.bottom = rect.top + size;
     }
@@ -129,7 +129,7 @@ void WindowLayout::Apply(HWND top, const WindowDesign& window, std::span<const H
     const auto picture = std::find_if(window.controls.begin(), window.controls.end(),
                                       [](const ControlDesign& row) { return row.kind == ControlKind::Picture; });
     if (picture != window.controls.end()) {
-        AppIcon icon = LoadAppIcon(GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
+        AppIcon icon = LoadAppIcon(IconPixels(dpi));
         SendMessageW(handle(*picture), STM_SETICON, reinterpret_cast<WPARAM>(icon.get()), 0);
         picture_ = std::move(icon);
     }
