@@ -7,7 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages cmake ninja-build g++ "${NUMBER_PACKAGES[@]}" libbenchmark-dev libgtest-dev
+ensure_packages "${BENCH_PACKAGES[@]}"
 build="$root/build/bench"
 cd "$root"
 cmake --preset bench >/dev/null

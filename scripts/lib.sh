@@ -73,18 +73,41 @@ ensure_browser_test_tools() {
     (cd "$(dirname "${BASH_SOURCE[0]}")/../tests/web" && npm ci --ignore-scripts --no-audit --no-fund)
 }
 
+# What the cross build and Wine need on Debian 12 (scripts/wine-session.sh runs the tests).
+WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest "${NUMBER_PACKAGES[@]}" wine wine64
+    librsvg2-bin imagemagick xvfb xauth)
+
 # What the Windows installer is made with: wixl and msibuild (msitools), and faketime, which
 # gives wixl the build date instead of the time it runs.
 INSTALLER_PACKAGES=(wixl msitools faketime)
+# The windows stage: the cross build, Wine, the installer, and the locales Wine takes its code
+# pages from.
+WINDOWS_TEST_PACKAGES=("${WINDOWS_PACKAGES[@]}" "${INSTALLER_PACKAGES[@]}" locales)
 # What scripts/release.sh builds with: the Linux, Windows and web builds (without Wine or
 # browsers), dpkg-shlibdeps and file for the package's dependencies (cpack), osslsigncode to
 # sign, git for the commit. The release stage's checks add diffoscope, openssl and Wine
 # (scripts/stages/release.sh).
 RELEASE_PACKAGES=("${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${INSTALLER_PACKAGES[@]}"
     g++-mingw-w64-x86-64-posix googletest librsvg2-bin imagemagick dpkg-dev file osslsigncode git)
+# The release stage's checks on top: diffoscope to show where two builds differ, openssl for a
+# throwaway signing certificate, Wine to run and install what was signed.
+RELEASE_CHECK_PACKAGES=("${RELEASE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" diffoscope openssl)
 
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
+# The fuzz targets: clang and the core, nothing of a front end.
+FUZZ_PACKAGES=(cmake ninja-build "${NUMBER_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
+# The lint stage: the program and its tests configured with clang, and the two checkers.
+LINT_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" clang-tidy cppcheck)
+# The sanitizer stage: the whole test build with clang.
+SANITIZE_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
+# The package stage's checks of the desktop files, the install tree and the .deb.
+PACKAGE_CHECK_PACKAGES=("${BUILD_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev lintian librsvg2-bin imagemagick)
+# The micro-benchmarks.
+BENCH_PACKAGES=(cmake ninja-build g++ "${NUMBER_PACKAGES[@]}" libbenchmark-dev libgtest-dev)
+# The README's screenshots of the Linux program: a window manager for the frames, xdotool to
+# drive it, x11-utils and ImageMagick to grab and trim.
+SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick icewm)
 
 # Name, version and desktop id as CMake has them from the project() call: sets VELMURAN_NAME,
 # VELMURAN_VERSION and VELMURAN_APP_ID from a configured build folder ($1).
@@ -102,3 +125,8 @@ load_project_info_fresh() {
 }
 
 njobs() { nproc 2>/dev/null || echo 2; }
+# A workflow preset (cmake --workflow) takes its parallelism from the environment.
+parallel_builds_and_tests() {
+    export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$(njobs)}"
+    export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(njobs)}"
+}

@@ -135,7 +135,7 @@ for arg in "$@"; do
     esac
 done
 
-ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick icewm
+ensure_packages "${SCREENSHOT_PACKAGES[@]}"
 build="$root/build/release"
 (cd "$root" && cmake --preset release && cmake --build --preset release -j "$(njobs)")
 

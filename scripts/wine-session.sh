@@ -2,10 +2,6 @@
 # start_wine_session sets up a fresh prefix (never the user's own) on a virtual X display and
 # one Wine server for all the runs that follow; both go when the calling script exits.
 
-# What the cross build and Wine need on Debian 12.
-WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest "${NUMBER_PACKAGES[@]}" wine wine64
-    librsvg2-bin imagemagick xvfb xauth)
-
 # Wine's own chatter goes to a file (a pipe would be held open by its background services) and
 # is shown only when something goes wrong.
 quietly() {

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages cmake ninja-build "${NUMBER_PACKAGES[@]}" "${CLANG_PACKAGES[@]}"
+ensure_packages "${FUZZ_PACKAGES[@]}"
 build="$root/build/fuzz"
 cd "$root"
 cmake --preset fuzz

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" clang-tidy cppcheck
+ensure_packages "${LINT_PACKAGES[@]}"
 
 # Compile databases from clang configures: the whole program with its tests, and the fuzz targets.
 build="$root/build/lint"

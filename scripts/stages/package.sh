@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 
-ensure_packages "${BUILD_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev lintian librsvg2-bin imagemagick
+ensure_packages "${PACKAGE_CHECK_PACKAGES[@]}"
 build="$root/build/package"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 . "$root/scripts/wine-session.sh"
 
-ensure_packages "${RELEASE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" diffoscope openssl
+ensure_packages "${RELEASE_CHECK_PACKAGES[@]}"
 started=$SECONDS
 work=$(mktemp -d "${TMPDIR:-/tmp}/velmuran-release.XXXXXX")
 wine_started=0
