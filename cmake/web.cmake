@@ -1,8 +1,7 @@
 # Settings of the Emscripten builds, from the top-level CMakeLists.txt before the core is added.
-#   BUILD_TESTING ON   (web-test preset, no front end) the core's GoogleTests, run under node
-#   BUILD_TESTING OFF  (web preset, the web front end) the page in build/web/site, its module
-#                      sized for the web
-if(BUILD_TESTING)
+#   no front end   (web-test preset) the core's GoogleTests, run under node
+#   the web one    (web preset) the page in build/web/site, its module sized for the web
+if(NOT VELMURAN_FRONTEND STREQUAL "web")
     # Some tests expect the core to throw, so exceptions are caught here (not on the page). Each
     # test program carries its module inside its JavaScript: node 20's built-in fetch keeps
     # Emscripten 3.1.6 from reading a .wasm beside it. One thread: no pthreads in GoogleTest.
@@ -14,4 +13,6 @@ else()
     # LLVM bitcode, so the final link optimises across it and drops what the page's few
     # exports never reach (web/app/CMakeLists.txt).
     add_compile_options(-Oz -flto)
+    # Where the page is assembled (web/) and what its tests serve (tests/web).
+    set(VELMURAN_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 endif()

@@ -6,6 +6,5 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cd "$root"
-cmake --preset test
-cmake --build --preset test -j "$(njobs)"
-ctest --preset test -j "$(njobs)"
+parallel_builds_and_tests
+cmake --workflow --preset main

@@ -13,24 +13,13 @@ echo "node $(node --version), npm $(npm --version), $(chromium --version 2>/dev/
     "$(firefox-esr --version 2>/dev/null), WebKitGTK $(dpkg-query -W -f='${Version}' libwebkit2gtk-4.1-0)"
 cd "$root"
 
+parallel_builds_and_tests
+
 echo "--- the core's unit tests in WebAssembly, under node"
-cmake --preset web-test
-cmake --build --preset web-test -j "$(njobs)"
-ctest --preset web-test
+cmake --workflow --preset web-test
 
-echo "--- the site, build/web/site, and its archive"
-cmake --preset web
-cmake --build --preset web -j "$(njobs)"
-cmake --build --preset web --target web_zip
-# The entry-case table as the browser tests read it, written from C++.
-cmake --build --preset web --target web_entry_cases
-# Fails above 100 KB, the budget of a first visit.
-bash tests/web/site-size.sh build/web/site
-
-echo "--- the site in Chromium"
-cd tests/web
-# The lists of test files are package.json's.
-npm run --silent test:chromium
-
-echo "--- the shared cases in Firefox and WebKit, and Firefox's own Alt keys"
-npm run --silent test:engines
+# The site in build/web/site and its archive, then its tests (tests/web/CMakeLists.txt): its size
+# against the budget, the Chromium suite, and the shared cases in Firefox and WebKit with
+# Firefox's own Alt keys.
+echo "--- the site and its tests"
+cmake --workflow --preset web

@@ -8,13 +8,11 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
 . "$root/scripts/wine-session.sh"
 
-ensure_packages "${WINDOWS_PACKAGES[@]}" "${INSTALLER_PACKAGES[@]}" locales
+ensure_packages "${WINDOWS_TEST_PACKAGES[@]}"
 # Wine takes its ANSI code page from the locale: the system information end-to-end run reads the
 # registry under a multi-byte one too (932, Japanese), from this locale.
 ensure_locale ja_JP UTF-8
 cd "$root"
-cmake --preset windows
-cmake --build --preset windows -j "$(njobs)"
-cmake --build --preset windows --target msi
+parallel_builds_and_tests
 start_wine_session
-ctest --preset windows -j "$(njobs)"
+cmake --workflow --preset windows
