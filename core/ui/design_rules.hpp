@@ -57,6 +57,46 @@ constexpr double PointSizeOf(ControlFont font, double dialogPointSize)
     return font == ControlFont::Emphasis ? dialogPointSize * EmphasisPointSize / DialogPointSize : dialogPointSize;
 }
 
+// The room a control's caption has, by kind: its box less what the toolkit draws beside the text
+// (the chrome, measured by each front end, since it does not change with the font), whether the
+// text wraps in it, and whether its height counts too. Text fields, pictures and lines have no
+// caption to fit.
+enum class CaptionChrome {
+    None,
+    Indicator,   // a check box's or option's mark and the gap after it
+    FrameCorner, // a frame's corner and the gaps around the caption in its top edge
+    ButtonEdges, // a button's edges and margins, on both sides
+};
+struct CaptionRoomRule {
+    bool fitted = false;
+    CaptionChrome chrome = CaptionChrome::None;
+    bool wraps = false;
+    bool heightCounts = false;
+};
+constexpr CaptionRoomRule CaptionRoomOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label:
+        return {true, CaptionChrome::None, false, true};
+    case ControlKind::Paragraph:
+        return {true, CaptionChrome::None, true, true};
+    case ControlKind::Option:
+    case ControlKind::Check:
+        return {true, CaptionChrome::Indicator, false, true};
+    case ControlKind::Frame:
+        // The caption sits in the frame's edge; the frame is as high as its controls need.
+        return {true, CaptionChrome::FrameCorner, false, false};
+    case ControlKind::Button:
+        // A button centres its text; a taller font only eats into its margins.
+        return {true, CaptionChrome::ButtonEdges, false, false};
+    case ControlKind::Text:
+    case ControlKind::Picture:
+    case ControlKind::Line:
+        break;
+    }
+    return {};
+}
+
 // The places are fixed, so a face that runs wider than the design's is made a little smaller
 // instead, never the boxes larger: the largest dialog point size, from the design's down in
 // quarter points to 6, at which `fits` says every caption is whole; 6 when none is.

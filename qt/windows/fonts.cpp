@@ -30,32 +30,34 @@ struct CaptionRoom {
 
 constexpr int AnyHeight = 1 << 20;
 
+// What the style draws beside the text, in the widget's current font.
+int chromeWidth(CaptionChrome chrome, const QWidget* widget, int advance)
+{
+    switch (chrome) {
+    case CaptionChrome::None:
+        break;
+    case CaptionChrome::ButtonEdges:
+        return 2 * widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
+    case CaptionChrome::Indicator:
+        return widget->sizeHint().width() - advance;
+    case CaptionChrome::FrameCorner:
+        return widget->minimumSizeHint().width() - advance;
+    }
+    return 0;
+}
+
 std::optional<CaptionRoom> captionRoom(const ControlDesign& row, const QWidget* widget)
 {
+    const CaptionRoomRule rule = CaptionRoomOf(row.kind);
     const QString text = QtText(ShownCaption(row.caption));
-    if (text.isEmpty())
+    if (!rule.fitted || text.isEmpty())
         return std::nullopt;
     const QSize box = widget->size();
     const int advance = widget->fontMetrics().horizontalAdvance(text);
-    switch (row.kind) {
-    case ControlKind::Label:
-    case ControlKind::Paragraph:
-        return CaptionRoom{text, row.font, box, row.kind == ControlKind::Paragraph};
-    case ControlKind::Button: {
-        const int margin = widget->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
-        return CaptionRoom{text, row.font, {box.width() - 2 * margin, AnyHeight}};
-    }
-    case ControlKind::Check:
-    case ControlKind::Option:
-        return CaptionRoom{text, row.font, {box.width() - (widget->sizeHint().width() - advance), AnyHeight}};
-    case ControlKind::Frame:
-        return CaptionRoom{text, row.font, {box.width() - (widget->minimumSizeHint().width() - advance), AnyHeight}};
-    case ControlKind::Text:
-    case ControlKind::Picture:
-    case ControlKind::Line:
-        break; // a field's text is its content, and pictures and lines carry none
-    }
-    return std::nullopt;
+    return CaptionRoom{text, row.font,
+                       {box.width() - chromeWidth(rule.chrome, widget, advance),
+                        rule.heightCounts ? box.height() : AnyHeight},
+                       rule.wraps};
 }
 
 bool fits(const CaptionRoom& caption, const QFontMetrics& metrics)

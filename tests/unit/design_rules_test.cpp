@@ -193,6 +193,9 @@ TEST(DesignInvariants, BothWindowsAreDrawable)
         for (const ControlDesign& row : window->controls) {
             if (row.kind == ControlKind::Text) {
                 EXPECT_FALSE(AccessibleName(*window, row.id).empty()) << "every field has a name: " << row.name;
+            } else if (!row.caption.empty()) {
+                // A caption the fitting skipped could be cut off in a wider face.
+                EXPECT_TRUE(CaptionRoomOf(row.kind).fitted) << "every caption is fitted: " << row.name;
             }
         }
         // Places are twips: a window given in pixels would come out a few dozen pixels wide.

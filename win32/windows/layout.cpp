@@ -18,42 +18,37 @@ int scale(int pixelsAt96, int dpi)
     return MulDiv(pixelsAt96, dpi, DesignDpi);
 }
 
+// What the common controls draw beside a caption, at a resolution.
+LONG chromeWidth(CaptionChrome chrome, int dpi)
+{
+    switch (chrome) {
+    case CaptionChrome::None:
+        break;
+    case CaptionChrome::Indicator:
+        // The indicator and the gap the button leaves between it and the text.
+        return GetSystemMetricsForDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi)) + scale(6, dpi);
+    case CaptionChrome::FrameCorner:
+        return scale(16, dpi);
+    case CaptionChrome::ButtonEdges:
+        return 2 * GetSystemMetricsForDpi(SM_CXEDGE, static_cast<UINT>(dpi)) + scale(8, dpi);
+    }
+    return 0;
+}
+
 // The room a control leaves for its caption at a resolution; nothing for controls without one.
 std::optional<CaptionRoom> captionRoom(const ControlDesign& row, HWND control, const RECT& box, int dpi)
 {
     constexpr LONG AnyHeight = 1 << 20;
-    const SIZE size{box.right - box.left, box.bottom - box.top};
-    LONG chrome = 0;
-    LONG height = size.cy;
-    bool wraps = false;
-    switch (row.kind) {
-    case ControlKind::Label:
-        break;
-    case ControlKind::Paragraph:
-        wraps = true;
-        break;
-    case ControlKind::Option:
-    case ControlKind::Check:
-        // The indicator and the gap the button leaves between it and the text.
-        chrome = GetSystemMetricsForDpi(SM_CXMENUCHECK, static_cast<UINT>(dpi)) + scale(6, dpi);
-        break;
-    case ControlKind::Frame:
-        // The frame's corner and the gaps around the caption in its top edge.
-        chrome = scale(16, dpi);
-        height = AnyHeight;
-        break;
-    case ControlKind::Button:
-        chrome = 2 * GetSystemMetricsForDpi(SM_CXEDGE, static_cast<UINT>(dpi)) + scale(8, dpi);
-        height = AnyHeight;
-        break;
-    default:
-        return std::nullopt; // text fields, pictures and lines carry no caption
-    }
+    const CaptionRoomRule rule = CaptionRoomOf(row.kind);
+    if (!rule.fitted)
+        return std::nullopt;
     // The caption as it stands now: the logic may have set another than the description's.
     std::wstring text = Wide(WindowText(control));
     if (text.empty())
         return std::nullopt;
-    return CaptionRoom{std::move(text), row.font, {size.cx - chrome, height}, wraps};
+    const SIZE size{box.right - box.left, box.bottom - box.top};
+    return CaptionRoom{std::move(text), row.font,
+                       {size.cx - chromeWidth(rule.chrome, dpi), rule.heightCounts ? size.cy : AnyHeight}, rule.wraps};
 }
 
 // The core searches; this says whether the captions fit at a size, in the fonts as drawn here.
