@@ -1,4 +1,4 @@
-// Draws the main window as it starts, for web/prerender.mjs to write into the page when the site
+// Draws the main window as it starts, for web/tools/prerender.mjs to write into the page when the site
 // is built: the same windows code as the page's, run under node on a stand-in for the document.
 #include "web/windows/dom.hpp"
 #include "web/windows/form1_window.hpp"

@@ -82,12 +82,12 @@ globalThis.prerendered = () => {
     // Until the program takes the window over it takes no key and no press: nothing may be
     // entered that its rules have not seen.
     window.attributes.set('inert', '');
-    const places = `/* Written by web/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`;
+    const places = `/* Written by web/tools/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`;
     const stamp = createHash('sha256').update(html(window)).update(places).digest('hex').slice(0, 16);
     window.attributes.set('data-build', stamp);
     writeFileSync(htmlFile, html(window));
     writeFileSync(cssFile, places);
-    const header = `// Written by web/prerender.mjs: the stamp of the window drawn into the page.
+    const header = `// Written by web/tools/prerender.mjs: the stamp of the window drawn into the page.
 #pragma once
 #include <string_view>
 namespace velmuran::web {
