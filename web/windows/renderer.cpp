@@ -1,6 +1,7 @@
 #include "web/windows/renderer.hpp"
 
 #include "core/ui/design_rules.hpp"
+#include "web/widgets/caption.hpp"
 
 #include <algorithm>
 #include <string>
@@ -225,27 +226,6 @@ std::string ElementId(const WindowDesign& window, const ControlDesign& row)
     return std::string(row.name);
 }
 
-void WriteCaption(Node node, std::u16string_view caption)
-{
-    Clear(node);
-    std::u16string run;
-    bool marked = false;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) {
-            ++i; // the marker goes; "&&" leaves one "&"
-            if (caption[i] != u'&' && !marked) {
-                AppendText(node, run);
-                run.clear();
-                SetText(Create("u", node), caption.substr(i, 1));
-                marked = true;
-                continue;
-            }
-        }
-        run += caption[i];
-    }
-    AppendText(node, run);
-}
-
 WindowControls RenderWindow(const WindowDesign& window)
 {
     WindowControls controls;
@@ -253,8 +233,10 @@ WindowControls RenderWindow(const WindowDesign& window)
     controls.root = Create(dialog ? "dialog" : "section", NoNode);
     // The main window's title is the page's heading, as it is the program's.
     controls.title = Create(dialog ? "h2" : "h1", controls.root);
-    if (!window.menus.empty())
+    if (!window.menus.empty()) {
         controls.menuBar = Create("div", controls.root);
+        controls.menus = DrawMenus(window, controls.menuBar);
+    }
     controls.client = Create("div", controls.root);
 
     const std::size_t count = window.controls.size();
@@ -304,9 +286,58 @@ WindowControls RenderWindow(const WindowDesign& window)
         if (caption != NoNode)
             WriteCaption(caption, row.caption);
     }
-    // A window drawn into the page at build time has all that follows already.
-    if (!Adopting())
-        dress(window, controls);
+    dress(window, controls);
+    return controls;
+}
+
+std::optional<WindowControls> AdoptWindow(const WindowDesign& window, std::string_view stamp)
+{
+    WindowControls controls;
+    controls.root = DrawnWindow(stamp);
+    if (controls.root == NoNode)
+        return std::nullopt;
+    // Made as RenderWindow makes them: the title, the menu bar, the client area.
+    int child = 0;
+    controls.title = ChildAt(controls.root, child++);
+    if (!window.menus.empty()) {
+        controls.menuBar = ChildAt(controls.root, child++);
+        controls.menus = FindMenus(window);
+    }
+    controls.client = ChildAt(controls.root, child);
+    const std::size_t count = window.controls.size();
+    controls.elements.assign(count, NoNode);
+    controls.boxes.assign(count, NoNode);
+    controls.captions.assign(count, NoNode);
+    for (const ControlDesign& row : window.controls) {
+        const auto at = static_cast<std::size_t>(row.id);
+        const Node control = ById(ElementId(window, row));
+        Node box = control;
+        Node caption = NoNode;
+        switch (row.kind) {
+        case ControlKind::Frame:
+            caption = ChildAt(control, 0); // the legend
+            break;
+        case ControlKind::Option:
+        case ControlKind::Check:
+            box = Parent(control);        // the label around it
+            caption = ChildAt(box, 1);    // after the input
+            break;
+        case ControlKind::Label:
+        case ControlKind::Paragraph:
+        case ControlKind::Button:
+            caption = control;
+            break;
+        case ControlKind::Text:
+        case ControlKind::Picture:
+        case ControlKind::Line:
+            break;
+        }
+        controls.elements[at] = control;
+        controls.boxes[at] = box;
+        controls.captions[at] = caption;
+    }
+    // Drawn inert, so that nothing could be entered before the window's rules were there.
+    RemoveAttribute(controls.root, "inert");
     return controls;
 }
 
