@@ -16,6 +16,11 @@ const velmuranDom = {
             dom.nodes.push(element);
             return element.vh;
         },
+        // An element found in the page: its number, given now if it has none.
+        number: function(element) {
+            if (!element) return -1;
+            return dom.numberOf(element) >= 0 ? element.vh : dom.add(element);
+        },
         numberOf: function(element) {
             return element && element.vh !== undefined && dom.nodes[element.vh] === element ? element.vh : -1;
         },
@@ -88,28 +93,26 @@ const velmuranDom = {
     },
 
     velmuran_dom_by_id: function(id, idLength) {
-        const element = document.getElementById(dom.s8(id, idLength));
-        return element ? dom.add(element) : -1;
+        return dom.number(document.getElementById(dom.s8(id, idLength)));
     },
 
     // The element's parent (index < 0) or its element child at index.
     velmuran_dom_relative: function(node, index) {
         const element = dom.nodes[node];
-        const relative = index < 0 ? element.parentElement : element.children[index];
-        if (!relative) return -1;
-        return dom.numberOf(relative) >= 0 ? relative.vh : dom.add(relative);
+        return dom.number(index < 0 ? element.parentElement : element.children[index]);
     },
 
     // The window drawn into the page when the site was built (web/tools/prerender.mjs), if this
-    // build drew it; one drawn by another build is taken out.
+    // build drew it; one drawn by another build, or before builds stamped theirs, is taken out.
+    // Its elements are numbered (data-n), the window first.
     velmuran_dom_drawn_window: function(stamp, stampLength) {
-        const drawn = document.querySelector('[data-build]');
+        const drawn = document.querySelector('[data-n]');
         if (!drawn) return -1;
         if (drawn.dataset.build !== dom.s8(stamp, stampLength)) {
             drawn.remove();
             return -1;
         }
-        return dom.add(drawn);
+        return dom.number(drawn);
     },
 
     velmuran_dom_attribute: function(node, name, nameLength, value, valueLength) {
