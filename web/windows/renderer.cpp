@@ -319,8 +319,8 @@ std::optional<WindowControls> AdoptWindow(const WindowDesign& window, std::strin
             break;
         case ControlKind::Option:
         case ControlKind::Check:
-            box = Parent(control);        // the label around it
-            caption = ChildAt(box, 1);    // after the input
+            box = Parent(control); // the label around it
+            caption = ChildAt(box, 1); // after the input
             break;
         case ControlKind::Label:
         case ControlKind::Paragraph:
