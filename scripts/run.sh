@@ -11,7 +11,7 @@ if [ "${1:-}" = --web ]; then
     cd "$root"
     cmake --preset web
     cmake --build --preset web -j "$(njobs)"
-    exec python3 "$root/web/serve.py" "$root/build/web/site" "$@"
+    exec python3 "$root/web/tools/serve.py" "$root/build/web/site" "$@"
 fi
 
 ensure_packages "${BUILD_PACKAGES[@]}"

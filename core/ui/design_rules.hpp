@@ -2,8 +2,11 @@
 
 #include "core/ui/window_design.hpp"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,6 +44,16 @@ ControlIndex NextTabStop(const WindowDesign& window, ControlIndex from, bool for
 // The button Enter presses and the one Esc presses, or NoControl.
 ControlIndex DefaultButton(const WindowDesign& window);
 ControlIndex CancelButton(const WindowDesign& window);
+
+// A message box of the program (a view's ShowMessage) has no description: it shows the
+// application title, the prompt and these buttons. Its default button, which has the focus when it
+// opens and which Enter presses, is its first.
+enum class MessageButton : std::uint8_t { Ok };
+inline constexpr std::array<MessageButton, 1> MessageBoxButtons{MessageButton::Ok};
+constexpr MessageButton DefaultButton(std::span<const MessageButton> buttons)
+{
+    return buttons.front();
+}
 
 // Where the focus is when the window is shown: the first control in tab order that can take it.
 // An option that takes the focus becomes the chosen one of its group.

@@ -170,7 +170,7 @@ describe('the service worker', () => {
         await writeFile(index, changed);
         execFileSync('cmake', [
             `-DSITE_DIR=${copy}`, `-DFILES=${old.files.join(';')}`, `-DVERSION=${old.version.split('-')[0]}`,
-            `-DTEMPLATE=${path.join(Root, 'web/site/sw.js.in')}`, '-P', path.join(Root, 'web/service_worker.cmake'),
+            `-DTEMPLATE=${path.join(Root, 'web/site/sw.js.in')}`, '-P', path.join(Root, 'web/tools/service_worker.cmake'),
         ]);
         const next = await serviceWorkerOf(copy);
         assert.notEqual(next.version, old.version);

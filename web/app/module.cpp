@@ -2,7 +2,7 @@
 // velmuran_start(); from then on the windows (web/windows) run on the DOM events the bridge hands
 // in. No embind: its runtime would weigh more than the whole core.
 #include "build_stamp.hpp"
-#include "web/windows/dom.hpp"
+#include "web/dom/dom.hpp"
 #include "web/windows/form1_window.hpp"
 #include "web/windows/web_texts.hpp"
 
@@ -21,7 +21,9 @@ public:
     {
         if (root_ == NoNode)
             root_ = ById("app");
-        window_ = std::make_unique<Form1Window>(root_, [this] { End(); });
+        // The window drawn into the page is taken over only if this build drew it; after "&Ende"
+        // there is none, and the window is made anew.
+        window_ = std::make_unique<Form1Window>(root_, BuildStamp, [this] { End(); });
     }
 
     bool Handle(const Event& /*event*/) override
@@ -67,8 +69,6 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void velmuran_start()
 {
-    // The window drawn into the page is taken over only if this build drew it.
-    velmuran::web::ExpectDrawnWindow(velmuran::web::BuildStamp);
     velmuran::web::program.Start();
 }
 

@@ -1,7 +1,7 @@
 // Prints the page's texts that must stand in its HTML before any script runs, one a line as
 // NAME=text: the line a browser without scripts shows, the message of a page that cannot start
 // its program (which must not need the program), and the line under the window. Run under node
-// while the site is built (web/index_page.cmake), so that each text is kept in one place,
+// while the site is built (web/tools/index_page.cmake), so that each text is kept in one place,
 // web/windows/web_texts.hpp.
 #include "core/text/utf8.hpp"
 #include "web/windows/web_texts.hpp"

@@ -1,17 +1,17 @@
-// Draws the main window as it starts, for web/prerender.mjs to write into the page when the site
-// is built: the same windows code as the page's, run under node on a stand-in for the document.
-#include "web/windows/dom.hpp"
+// Draws the main window as it starts, for web/tools/prerender.mjs to write into the page when the
+// site is built: the same windows code as the page's, run under node on a stand-in for the
+// document.
+#include "web/dom/dom.hpp"
 #include "web/windows/form1_window.hpp"
 
-#include <emscripten/emscripten.h>
-
-// NOLINTNEXTLINE: JavaScript
-EM_JS(void, velmuran_prerendered, (), { prerendered(); });
+// In prerender.js: tells prerender.mjs that the window is drawn.
+extern "C" void velmuran_prerendered();
 
 int main()
 {
-    // Kept: the runtime does not end, and the window must not take itself out again.
-    static velmuran::web::Form1Window window(velmuran::web::ById("app"), [] {});
+    // Kept: the runtime does not end, and the window must not take itself out again. The stand-in
+    // holds no drawn window to take over.
+    static velmuran::web::Form1Window window(velmuran::web::ById("app"), {}, [] {});
     velmuran_prerendered();
     return 0;
 }

@@ -16,20 +16,21 @@ constexpr unsigned FieldEvents = ControlEvents | Bit(EventType::BeforeInput) | B
 
 } // namespace
 
-Form1Window::Form1Window(Node parent, std::function<void()> ended)
+Form1Window::Form1Window(Node parent, std::string_view drawnStamp, std::function<void()> ended)
     : parent_(parent)
     , ended_(std::move(ended))
 {
     const WindowDesign& window = form1::Window;
     // The first window was drawn into the page when the site was built, and is taken over; once
     // ended, it is made anew.
-    const bool adopting = BeginAdopting();
-    controls_ = RenderWindow(window);
-    menuBar_ = std::make_unique<MenuBar>(window, controls_.menuBar,
+    if (auto drawn = AdoptWindow(window, drawnStamp)) {
+        controls_ = std::move(*drawn);
+    } else {
+        controls_ = RenderWindow(window);
+        Append(parent, controls_.root);
+    }
+    menuBar_ = std::make_unique<MenuBar>(window, controls_.menuBar, controls_.menus,
                                          [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
-    Append(parent, controls_.root);
-    if (adopting)
-        EndAdopting();
     shown_.resize(window.controls.size());
     for (const Control field : form1::Fields)
         shown_[static_cast<std::size_t>(IndexOf(field))] = Text(field);
@@ -195,12 +196,8 @@ bool Form1Window::handleDocument(const Event& event)
     case EventType::KeyDown:
         if (modalOpen() || event.ctrl || event.meta)
             return false;
-        if (event.alt) {
-            const char16_t letter = event.code.size() == 4 && event.code.starts_with(u"Key") ? event.code[3]
-                : event.key.size() == 1                                                      ? event.key[0]
-                                                                                             : u'\0';
-            return letter != u'\0' && menuBar_->AccessKeyPressed(letter);
-        }
+        if (event.alt)
+            return event.letter != u'\0' && menuBar_->AccessKeyPressed(event.letter);
         if (event.key == u"F10" && !event.shift) {
             menuBar_->EnterByKeyboard();
             return true;

@@ -2,16 +2,17 @@
 
 #include "core/ui/focus_tracker.hpp"
 #include "core/ui/form1.hpp"
-#include "web/windows/dom.hpp"
+#include "web/dom/dom.hpp"
+#include "web/widgets/menu_bar.hpp"
+#include "web/widgets/message_box.hpp"
 #include "web/windows/frm_about_dialog.hpp"
-#include "web/windows/menu_bar.hpp"
-#include "web/windows/message_box.hpp"
 #include "web/windows/renderer.hpp"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmuran::web {
@@ -20,9 +21,10 @@ namespace velmuran::web {
 // event to the core's Form1, which decides what happens.
 class Form1Window : public Form1View, public Listener {
 public:
-    // Draws the window below `parent` and puts the focus where it starts. `ended` runs when the
-    // user ends the program; the window is to be destroyed then, once its event is through.
-    Form1Window(Node parent, std::function<void()> ended);
+    // Draws the window below `parent`, or takes over the one drawn into the page if it carries
+    // `drawnStamp`, and puts the focus where it starts. `ended` runs when the user ends the
+    // program; the window is to be destroyed then, once its event is through.
+    Form1Window(Node parent, std::string_view drawnStamp, std::function<void()> ended);
     ~Form1Window() override;
     Form1Window(const Form1Window&) = delete;
     Form1Window& operator=(const Form1Window&) = delete;

@@ -4,23 +4,23 @@
 #include "core/ui/design_rules.hpp"
 #include "core/ui/frm_about_design.hpp"
 
+#include <vector>
+
 namespace velmuran::web {
 
 FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
-    : parent_(parent)
-    , returnTo_(ActiveElement())
-    , closed_(std::move(closed))
+    : ModalDialog(std::move(closed))
+    , parent_(parent)
 {
     const WindowDesign& window = frm_about::Window;
     controls_ = RenderWindow(window);
-    Append(parent, controls_.root);
     logic_.Load();
+    std::vector<Node> buttons;
     for (const ControlDesign& row : window.controls) {
         if (row.kind == ControlKind::Button)
-            Listen(controls_.At(row.id), Bit(EventType::Click), *this);
+            buttons.push_back(controls_.At(row.id));
     }
-    Listen(controls_.root, Bit(EventType::Cancel) | Bit(EventType::KeyDown), *this);
-    ShowModal(controls_.root);
+    Open(parent, controls_.root, buttons);
     FitFonts(window, controls_);
     SetStartFocus(window, controls_);
 }
@@ -28,8 +28,6 @@ FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
 FrmAboutDialog::~FrmAboutDialog()
 {
     message_.reset();
-    if (controls_.root != NoNode)
-        Remove(controls_.root);
 }
 
 void FrmAboutDialog::SetCaption(std::u16string_view caption)
@@ -44,14 +42,7 @@ void FrmAboutDialog::SetText(frm_about::Control control, std::u16string_view tex
 
 void FrmAboutDialog::Close()
 {
-    if (controls_.root == NoNode)
-        return;
-    CloseDialog(controls_.root);
-    Remove(controls_.root);
-    controls_.root = NoNode;
-    Focus(returnTo_);
-    if (closed_)
-        closed_();
+    Dismiss();
 }
 
 bool FrmAboutDialog::LaunchProgram(const std::u16string& /*path*/)
@@ -70,35 +61,28 @@ void FrmAboutDialog::press(ControlIndex button)
         logic_.Click(IdAt<frm_about::Control>(button));
 }
 
-bool FrmAboutDialog::Handle(const Event& event)
+void FrmAboutDialog::Pressed(Node button)
 {
-    if (controls_.root == NoNode)
+    press(controls_.IndexOf(button));
+}
+
+void FrmAboutDialog::Cancelled()
+{
+    press(CancelButton(frm_about::Window));
+}
+
+bool FrmAboutDialog::KeyPressed(const Event& event)
+{
+    // A button's access key, with Alt or alone: the dialog has no field to type into.
+    if (event.ctrl || event.meta || event.letter == u'\0')
         return false;
-    const WindowDesign& window = frm_about::Window;
-    switch (event.type) {
-    case EventType::Click:
-        press(controls_.IndexOf(event.node));
-        return true;
-    case EventType::Cancel:
-        // Esc presses the cancel button, as on the desktop, rather than just closing.
-        press(CancelButton(window));
-        return true;
-    case EventType::KeyDown: {
-        // A button's access key, with Alt or alone: the dialog has no field to type into.
-        if (event.ctrl || event.meta || event.key.size() != 1)
-            return false;
-        const char16_t typed = event.code.size() == 4 && event.code.starts_with(u"Key") ? event.code[3] : event.key[0];
-        const ControlIndex button = AccessKeyTargetOf(window, typed, event.alt).control;
-        if (button == NoControl)
-            return false;
-        // The button takes the focus as it is pressed, as a desktop button does.
-        Focus(controls_.At(button));
-        press(button);
-        return true;
-    }
-    default:
+    const ControlIndex button = AccessKeyTargetOf(frm_about::Window, event.letter, event.alt).control;
+    if (button == NoControl)
         return false;
-    }
+    // The button takes the focus as it is pressed, as a desktop button does.
+    Focus(controls_.At(button));
+    press(button);
+    return true;
 }
 
 } // namespace velmuran::web

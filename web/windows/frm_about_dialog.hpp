@@ -2,8 +2,8 @@
 
 #include "core/sysinfo/sys_info.hpp"
 #include "core/ui/frm_about.hpp"
-#include "web/windows/dom.hpp"
-#include "web/windows/message_box.hpp"
+#include "web/widgets/message_box.hpp"
+#include "web/widgets/modal_dialog.hpp"
 #include "web/windows/renderer.hpp"
 
 #include <functional>
@@ -14,7 +14,7 @@ namespace velmuran::web {
 // The info dialog drawn in the page: it shows the core's description of frmAbout modally and
 // hands every button press to the core's FrmAbout. A page can start no program, so the locator
 // finds none and "System-Info..." shows the core's one message.
-class FrmAboutDialog : public FrmAboutView, public Listener {
+class FrmAboutDialog : public FrmAboutView, public ModalDialog {
 public:
     // Shows the dialog at once; `closed` runs once it is gone and the focus is back.
     FrmAboutDialog(Node parent, std::function<void()> closed);
@@ -29,14 +29,15 @@ public:
     bool LaunchProgram(const std::u16string& path) override;
     void ShowMessage(const std::u16string& prompt) override;
 
-    bool Handle(const Event& event) override;
-
 private:
+    // ModalDialog
+    void Pressed(Node button) override;
+    void Cancelled() override;
+    bool KeyPressed(const Event& event) override;
+
     void press(ControlIndex button);
 
     Node parent_;
-    Node returnTo_;
-    std::function<void()> closed_;
     WindowControls controls_;
     NoSysInfoLocator locator_;
     FrmAbout logic_{*this, locator_};

@@ -1,6 +1,7 @@
 #include "web/windows/renderer.hpp"
 
 #include "core/ui/design_rules.hpp"
+#include "web/widgets/caption.hpp"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +9,6 @@
 namespace velmuran::web {
 namespace {
 
-// The picture box takes the size of its picture, the program's icon.
-constexpr int IconPixels = 32;
 // On a narrow screen the dialog font is this large: 16 px, below which phones zoom into a field.
 constexpr double TouchPointSize = 12;
 // Controls whose tops differ by less than this (half a text line) stand in one row of the design.
@@ -168,8 +167,8 @@ void dress(const WindowDesign& window, const WindowControls& controls)
         case ControlKind::Picture:
             SetAttribute(control, "src", "favicon.png");
             SetAttribute(control, "alt", "");
-            SetAttribute(control, "width", std::to_string(IconPixels));
-            SetAttribute(control, "height", std::to_string(IconPixels));
+            SetAttribute(control, "width", std::to_string(IconPixels(DesignDpi)));
+            SetAttribute(control, "height", std::to_string(IconPixels(DesignDpi)));
             break;
         case ControlKind::Line:
             // As a property, so that the style sheet can dim it or hand it to a high contrast theme.
@@ -225,27 +224,6 @@ std::string ElementId(const WindowDesign& window, const ControlDesign& row)
     return std::string(row.name);
 }
 
-void WriteCaption(Node node, std::u16string_view caption)
-{
-    Clear(node);
-    std::u16string run;
-    bool marked = false;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) {
-            ++i; // the marker goes; "&&" leaves one "&"
-            if (caption[i] != u'&' && !marked) {
-                AppendText(node, run);
-                run.clear();
-                SetText(Create("u", node), caption.substr(i, 1));
-                marked = true;
-                continue;
-            }
-        }
-        run += caption[i];
-    }
-    AppendText(node, run);
-}
-
 WindowControls RenderWindow(const WindowDesign& window)
 {
     WindowControls controls;
@@ -253,8 +231,10 @@ WindowControls RenderWindow(const WindowDesign& window)
     controls.root = Create(dialog ? "dialog" : "section", NoNode);
     // The main window's title is the page's heading, as it is the program's.
     controls.title = Create(dialog ? "h2" : "h1", controls.root);
-    if (!window.menus.empty())
+    if (!window.menus.empty()) {
         controls.menuBar = Create("div", controls.root);
+        controls.menus = DrawMenus(window, controls.menuBar);
+    }
     controls.client = Create("div", controls.root);
 
     const std::size_t count = window.controls.size();
@@ -304,9 +284,58 @@ WindowControls RenderWindow(const WindowDesign& window)
         if (caption != NoNode)
             WriteCaption(caption, row.caption);
     }
-    // A window drawn into the page at build time has all that follows already.
-    if (!Adopting())
-        dress(window, controls);
+    dress(window, controls);
+    return controls;
+}
+
+std::optional<WindowControls> AdoptWindow(const WindowDesign& window, std::string_view stamp)
+{
+    WindowControls controls;
+    controls.root = DrawnWindow(stamp);
+    if (controls.root == NoNode)
+        return std::nullopt;
+    // Made as RenderWindow makes them: the title, the menu bar, the client area.
+    int child = 0;
+    controls.title = ChildAt(controls.root, child++);
+    if (!window.menus.empty()) {
+        controls.menuBar = ChildAt(controls.root, child++);
+        controls.menus = FindMenus(window);
+    }
+    controls.client = ChildAt(controls.root, child);
+    const std::size_t count = window.controls.size();
+    controls.elements.assign(count, NoNode);
+    controls.boxes.assign(count, NoNode);
+    controls.captions.assign(count, NoNode);
+    for (const ControlDesign& row : window.controls) {
+        const auto at = static_cast<std::size_t>(row.id);
+        const Node control = ById(ElementId(window, row));
+        Node box = control;
+        Node caption = NoNode;
+        switch (row.kind) {
+        case ControlKind::Frame:
+            caption = ChildAt(control, 0); // the legend
+            break;
+        case ControlKind::Option:
+        case ControlKind::Check:
+            box = Parent(control); // the label around it
+            caption = ChildAt(box, 1); // after the input
+            break;
+        case ControlKind::Label:
+        case ControlKind::Paragraph:
+        case ControlKind::Button:
+            caption = control;
+            break;
+        case ControlKind::Text:
+        case ControlKind::Picture:
+        case ControlKind::Line:
+            break;
+        }
+        controls.elements[at] = control;
+        controls.boxes[at] = box;
+        controls.captions[at] = caption;
+    }
+    // Drawn inert, so that nothing could be entered before the window's rules were there.
+    RemoveAttribute(controls.root, "inert");
     return controls;
 }
 
@@ -336,7 +365,7 @@ void FitFonts(const WindowDesign& window, const WindowControls& controls)
         setSize(size);
         return std::all_of(window.controls.begin(), window.controls.end(), [&](const ControlDesign& row) {
             const Node caption = controls.captions[static_cast<std::size_t>(row.id)];
-            return caption == NoNode || ContentFits(caption);
+            return caption == NoNode || !CaptionRoomOf(row.kind).fitted || ContentFits(caption);
         });
     };
     // Measured in the designed layout wherever the style sheet gives it; the client area is the

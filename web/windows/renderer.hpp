@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/ui/window_design.hpp"
-#include "web/windows/dom.hpp"
+#include "web/dom/dom.hpp"
+#include "web/widgets/menu_bar.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,23 +24,26 @@ struct WindowControls {
     std::vector<Node> elements; // by row: the element that takes the focus, is checked or holds text
     std::vector<Node> boxes;    // by row: the element at the row's place (a check box's label)
     std::vector<Node> captions; // by row: the element its caption is written in, or NoNode
+    MenuElements menus;         // the menu bar's entries, by menu row
 
     [[nodiscard]] Node At(ControlIndex index) const { return elements[static_cast<std::size_t>(index)]; }
     // The row of a control element, or NoControl.
     [[nodiscard]] ControlIndex IndexOf(Node node) const;
 };
 
-// Creates the window, not yet in the page: the title bar with the window's caption, then the
-// controls. The caller puts its root into the page (Append) once it is complete. A dialog frame
-// becomes a <dialog>, shown modally by the caller. Menus are MenuBar's.
+// Creates the window, not yet in the page: the title bar with the window's caption, the menus,
+// then the controls. The caller puts its root into the page (Append) once it is complete. A
+// dialog frame becomes a <dialog>, shown by the caller (ModalDialog).
 WindowControls RenderWindow(const WindowDesign& window);
+
+// Takes over the window drawn into the page when the site was built, if this build drew it
+// (`stamp`, DrawnWindow): finds its elements, which have all RenderWindow gives them, and lets it
+// take input, which it did not until now. Nothing when there is none to take.
+std::optional<WindowControls> AdoptWindow(const WindowDesign& window, std::string_view stamp);
 
 // The element id of a control: its object name, prefixed in a dialog so that two windows that
 // use the same name ("Label1") do not share an id.
 std::string ElementId(const WindowDesign& window, const ControlDesign& row);
-
-// Writes a caption, its access key underlined.
-void WriteCaption(Node node, std::u16string_view caption);
 
 // Gives a drawn control a new caption, and the accessible name that goes with it.
 void SetCaption(const WindowDesign& window, const WindowControls& controls, ControlIndex control,

@@ -2,11 +2,10 @@
 
 #include <string_view>
 
-// The few texts only the web page has, all of them here; every other text comes from the core.
+// The few texts only the web page has, all of them here; every other text comes from the core,
+// and the message box's OK from its widget, as the desktop's from the toolkit.
 namespace velmuran::web::texts {
 
-// The message box's button; the desktop takes it from the system.
-inline constexpr std::u16string_view Ok = u"OK";
 // After "&Ende": the window is gone, this line says so and offers to start it again.
 inline constexpr std::u16string_view Ended = u"Das Programm wurde beendet.";
 inline constexpr std::u16string_view StartAgain = u"Wieder starten";

@@ -1,9 +1,9 @@
 // Writes the main window as the page starts with it, drawn by the windows code itself
 // (web/app/prerender.cpp, built for node) on a small stand-in for the document, so that the
 // browser shows the window while the module loads, and the module then takes it over
-// (BeginAdopting in web/windows/dom.hpp). Run at build time:
+// (AdoptWindow in web/windows/renderer.hpp). Run at build time:
 //   node prerender.mjs PRERENDER_JS WINDOW_HTML PLACES_CSS STAMP_HPP
-// WINDOW_HTML gets the window's markup, each element numbered (data-n) in the order it was made;
+// WINDOW_HTML gets the window's markup, each element numbered (data-n) for the style sheet;
 // PLACES_CSS the style properties set on them, which the page's Content-Security-Policy allows
 // only from a style sheet; STAMP_HPP, for the module, the stamp the window carries (data-build):
 // a hash of both, so that the module takes over only the window it would draw itself.
@@ -49,7 +49,8 @@ made = 0;
 globalThis.document = {
     createElement: (tag) => new Element(tag),
     getElementById: (id) => (id === 'app' ? app : null),
-    querySelectorAll: () => [],
+    // No window drawn before this one.
+    querySelector: () => null,
     addEventListener() {},
     activeElement: null,
 };
@@ -82,12 +83,12 @@ globalThis.prerendered = () => {
     // Until the program takes the window over it takes no key and no press: nothing may be
     // entered that its rules have not seen.
     window.attributes.set('inert', '');
-    const places = `/* Written by web/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`;
+    const places = `/* Written by web/tools/prerender.mjs: the places of the window drawn into the page. */\n${css(window, []).join('\n')}\n`;
     const stamp = createHash('sha256').update(html(window)).update(places).digest('hex').slice(0, 16);
     window.attributes.set('data-build', stamp);
     writeFileSync(htmlFile, html(window));
     writeFileSync(cssFile, places);
-    const header = `// Written by web/prerender.mjs: the stamp of the window drawn into the page.
+    const header = `// Written by web/tools/prerender.mjs: the stamp of the window drawn into the page.
 #pragma once
 #include <string_view>
 namespace velmuran::web {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The page's document as the windows see it: elements by number, and the few things the views do
-// with them. Each call is one small JavaScript function (dom.cpp); everything else is C++.
+// with them. Each call is one small JavaScript function (dom.js); everything else is C++.
 namespace velmuran::web {
 
 // An element (or the document, or the browser window) as the bridge numbers it.
@@ -47,6 +47,9 @@ struct Event {
     bool shift = false;
     bool meta = false;
     bool touch = false; // on a touch screen (a coarse pointer): its keys come from a keypad on it
+    // KeyDown: the letter of the key, from the physical key where it is one (Alt leaves it alone
+    // on every layout), else the key's own character; '\0' for a key that is no character.
+    char16_t letter = u'\0';
 };
 
 // What listens to an element's events. Handle returns true to cancel the event's default action.
@@ -75,16 +78,14 @@ void SetText(Node node, std::u16string_view text);
 void AppendText(Node node, std::u16string_view text);
 void Clear(Node node);
 void SetHidden(Node node, bool hidden);
-// The main window is drawn into the page when the site is built (web/prerender.mjs), so that the
-// browser shows it while the module loads. Between these two calls the window's elements are taken
-// over rather than made: Create hands out the drawn ones in the order they were made at build time,
-// and the calls that would set what they already have do nothing. False when the page holds none.
-// A drawn window whose stamp is not the one expected (ExpectDrawnWindow) came from another build
-// (a cached page beside a new module): it is taken out, and the window is made anew.
-void ExpectDrawnWindow(std::string_view stamp);
-bool BeginAdopting();
-void EndAdopting();
-[[nodiscard]] bool Adopting();
+// The window drawn into the page when the site was built (web/tools/prerender.mjs), shown by the
+// browser while the module loads, if it carries `stamp`, the stamp of this build's; NoNode when the
+// page holds none. A drawn window of another build (a cached page beside a new module) is taken
+// out, and the window is to be made anew.
+Node DrawnWindow(std::string_view stamp);
+// An element's parent, and its element child at `index`; NoNode when there is none.
+Node Parent(Node node);
+Node ChildAt(Node node, int index);
 
 // Puts an element made without a parent into one; a window is built apart and put into the page
 // whole, which spares the page working out its style after every step.
@@ -95,7 +96,8 @@ void ResizeAfterFirstFrame();
 // Takes the element out of the document and forgets it and everything in it.
 void Remove(Node node);
 
-// Events of the kinds in `mask` (Bit()) go to `listener` until the element is removed.
+// Events of the kinds in `mask` (Bit()) at the element or inside it go to `listener` until the
+// element is removed; the element's own listeners are handed an event before its parent's.
 void Listen(Node node, unsigned mask, Listener& listener);
 // Stops them, for the document and the browser window, which outlive every window.
 void Unlisten(Node node, Listener& listener);

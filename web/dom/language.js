@@ -2,6 +2,7 @@
 // is no language tag ("C", which WebKitGTK reports under the C.UTF-8 locale) or none at all makes
 // Intl throw; the estimate must still show, so such a browser gets the period, as in English.
 mergeInto(LibraryManager.library, {
+    velmuran_dom_decimal_separator__deps: ['$dom'],
     velmuran_dom_decimal_separator: function() {
         let separator = ".";
         try {
@@ -11,7 +12,7 @@ mergeInto(LibraryManager.library, {
         } catch (error) {
             // An unusable language: the period.
         }
-        Module.put(0, separator);
+        dom.put(0, separator);
         return separator.length;
     },
 });

@@ -1,0 +1,48 @@
+#include "web/widgets/message_box.hpp"
+
+#include "core/app_info.hpp"
+#include "core/ui/design_rules.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace velmuran::web {
+
+MessageBox::MessageBox(Node parent, std::u16string_view prompt, std::function<void()> closed)
+    : ModalDialog(std::move(closed))
+{
+    const Node dialog = Create("dialog", NoNode);
+    AddClass(dialog, "window");
+    AddClass(dialog, "message");
+    SetAttribute(dialog, "role", "alertdialog");
+    const Node title = Create("h2", dialog);
+    AddClass(title, "title");
+    SetText(title, AppTitle);
+    const Node body = Create("div", dialog);
+    AddClass(body, "client");
+    const Node text = Create("p", body);
+    SetText(text, prompt);
+    std::vector<Node> buttons;
+    for (const MessageButton button : MessageBoxButtons) {
+        switch (button) {
+        case MessageButton::Ok:
+            buttons.push_back(Create("button", body));
+            SetAttribute(buttons.back(), "type", "button");
+            SetText(buttons.back(), OkCaption);
+            break;
+        }
+    }
+    // Named by its title and described by its prompt, as a screen reader reads a message box.
+    static int count = 0;
+    const std::string id = "message" + std::to_string(++count);
+    SetAttribute(title, "id", id + ".title");
+    SetAttribute(text, "id", id + ".prompt");
+    SetAttribute(dialog, "aria-labelledby", id + ".title");
+    SetAttribute(dialog, "aria-describedby", id + ".prompt");
+    Open(parent, dialog, buttons);
+    const auto defaultAt = std::find(MessageBoxButtons.begin(), MessageBoxButtons.end(), DefaultButton(MessageBoxButtons));
+    Focus(buttons[static_cast<std::size_t>(defaultAt - MessageBoxButtons.begin())]);
+}
+
+} // namespace velmuran::web
