@@ -195,12 +195,19 @@ constexpr bool IsSoundControlTable(const std::array<ControlDesign, N>& rows)
 
 // Checks a table's places when it is compiled: every control has a size and lies whole inside its
 // container, a frame in the client area and nothing deeper, so that nothing is cut off; and the
-// tab indexes run 0, 1, 2, ... without a gap.
+// tab indexes run 0, 1, 2, ... without a gap, in the table's order, so that a front end drawing
+// the rows in order (the page's column layout stacks the frames so) follows the tab order.
 template <std::size_t N>
 constexpr bool IsSoundLayout(const std::array<ControlDesign, N>& rows, TwipsSize client)
 {
     int stops = 0;
+    int lastTab = -1;
     for (const ControlDesign& row : rows) {
+        if (row.tabIndex >= 0) {
+            if (row.tabIndex < lastTab)
+                return false;
+            lastTab = row.tabIndex;
+        }
         TwipsSize room = client;
         if (row.container != NoControl) {
             if (row.container < 0 || static_cast<std::size_t>(row.container) >= N)

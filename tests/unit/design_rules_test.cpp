@@ -216,6 +216,8 @@ TEST(DesignInvariants, ALayoutWithAControlOutsideItsFrameOrAGapInTheTabOrderIsRe
     EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 0, 100}, 1)}, client)) << "no width";
     EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 2)}, client)) << "tab index 1 missing";
     EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 1)}, TwipsSize{400, 1000})) << "frame past the window";
+    const ControlDesign first{0, "Frame1", ControlKind::Frame, NoControl, u"", {0, 0, 500, 500}, 1};
+    EXPECT_FALSE(IsSoundLayout(std::array{first, inFrame({10, 10, 100, 100}, 0)}, client)) << "rows out of tab order";
 }
 
 } // namespace
