@@ -2,17 +2,19 @@
 // (web/app/prerender.cpp, built for node) on a small stand-in for the document, so that the
 // browser shows the window while the module loads, and the module then takes it over
 // (AdoptWindow in web/windows/renderer.hpp). Run at build time:
-//   node prerender.mjs PRERENDER_JS WINDOW_HTML PLACES_CSS STAMP_HPP
+//   node prerender.mjs PRERENDER_JS WINDOW_HTML PLACES_CSS STAMP_HPP STYLE_IN STYLE_CSS
 // WINDOW_HTML gets the window's markup, each element numbered (data-n) for the style sheet;
 // PLACES_CSS the style properties set on them, which the page's Content-Security-Policy allows
 // only from a style sheet; STAMP_HPP, for the module, the stamp the window carries (data-build):
-// a hash of both, so that the module takes over only the window it would draw itself.
+// a hash of both, so that the module takes over only the window it would draw itself; STYLE_CSS
+// the page's style sheet from STYLE_IN, with the narrowest width of the designed layout, which
+// the windows code works out from the design.
 import { createHash } from 'node:crypto';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [program, htmlFile, cssFile, stampFile] = process.argv.slice(2);
+const [program, htmlFile, cssFile, stampFile, styleIn, styleFile] = process.argv.slice(2);
 let made = 0;
 
 class Element {
@@ -78,7 +80,8 @@ function css(element, rules) {
     return rules;
 }
 
-globalThis.prerendered = () => {
+globalThis.prerendered = (designedMinWidth) => {
+    writeFileSync(styleFile, readFileSync(styleIn, 'utf8').replaceAll('@DESIGNED_MIN_WIDTH@', String(designedMinWidth)));
     const [window] = app.children;
     // Until the program takes the window over it takes no key and no press: nothing may be
     // entered that its rules have not seen.

@@ -1,5 +1,6 @@
 #include "web/windows/renderer.hpp"
 
+#include "core/ui/column_layout.hpp"
 #include "core/ui/design_rules.hpp"
 #include "web/widgets/caption.hpp"
 
@@ -11,8 +12,6 @@ namespace {
 
 // On a narrow screen the dialog font is this large: 16 px, below which phones zoom into a field.
 constexpr double TouchPointSize = 12;
-// Controls whose tops differ by less than this (half a text line) stand in one row of the design.
-constexpr int RowTolerance = 120;
 
 std::string pixels(int twips)
 {
@@ -57,50 +56,15 @@ void place(Node node, const TwipsRect& rect)
     SetStyle(node, "--h", pixels(rect.height));
 }
 
-// Short controls that stand side by side in a row of the design stay side by side on a narrow
-// screen; anything longer takes a row of its own.
-bool staysInRow(ControlKind kind)
-{
-    return kind == ControlKind::Check || kind == ControlKind::Option || kind == ControlKind::Text
-        || kind == ControlKind::Label;
-}
-
-// The narrow layout of one container: its controls in rows of a grid, in reading order.
+// The narrow layout of one container: the core's grid, written as the style sheet's grid places.
 void layOutRows(const WindowDesign& window, const WindowControls& controls, ControlIndex container, Node containerNode)
 {
-    std::vector<const ControlDesign*> rows;
-    for (const ControlDesign& row : window.controls) {
-        if (row.container == container && row.kind != ControlKind::Frame)
-            rows.push_back(&row);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const ControlDesign* a, const ControlDesign* b) {
-        return a->place.top != b->place.top ? a->place.top < b->place.top : a->place.left < b->place.left;
-    });
-    std::vector<std::vector<const ControlDesign*>> lines;
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t end = i + 1;
-        while (end < rows.size() && rows[end]->place.top - rows[i]->place.top < RowTolerance && staysInRow(rows[i]->kind)
-               && staysInRow(rows[end]->kind))
-            ++end;
-        std::vector<const ControlDesign*> line(rows.begin() + static_cast<std::ptrdiff_t>(i),
-                                               rows.begin() + static_cast<std::ptrdiff_t>(end));
-        std::sort(line.begin(), line.end(),
-                  [](const ControlDesign* a, const ControlDesign* b) { return a->place.left < b->place.left; });
-        lines.push_back(std::move(line));
-        i = end;
-    }
-    std::size_t columns = 1;
-    for (const auto& line : lines)
-        columns = std::max(columns, line.size());
-    SetStyle(containerNode, "--columns", std::to_string(columns));
-    for (std::size_t r = 0; r < lines.size(); ++r) {
-        const auto& line = lines[r];
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            const Node box = controls.boxes[static_cast<std::size_t>(line[c]->id)];
-            const std::size_t span = c + 1 == line.size() ? columns - c : 1;
-            SetStyle(box, "--row", std::to_string(r + 1));
-            SetStyle(box, "--column", std::to_string(c + 1) + " / span " + std::to_string(span));
-        }
+    const ColumnGrid grid = ColumnLayout(window, container);
+    SetStyle(containerNode, "--columns", std::to_string(grid.columns));
+    for (const ColumnCell& cell : grid.cells) {
+        const Node box = controls.boxes[static_cast<std::size_t>(cell.control)];
+        SetStyle(box, "--row", std::to_string(cell.row));
+        SetStyle(box, "--column", std::to_string(cell.column) + " / span " + std::to_string(cell.span));
     }
 }
 
@@ -386,6 +350,14 @@ void FitFonts(const WindowDesign& window, const WindowControls& controls)
         return;
     }
     setSize(FittingPointSize(captionsFit));
+}
+
+int DesignedLayoutMinWidth(const WindowDesign& window)
+{
+    constexpr int Border = 2 * 1;  // .window's border
+    constexpr int Margins = 2 * 8; // main's side padding in the designed layout
+    constexpr int ScrollBar = 17;  // a desktop's classic scroll bar, when the page is taller
+    return TwipsToPixels(window.client.width, DesignDpi) + Border + Margins + ScrollBar;
 }
 
 ControlIndex SetStartFocus(const WindowDesign& window, const WindowControls& controls)

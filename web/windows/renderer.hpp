@@ -36,6 +36,10 @@ struct WindowControls {
 // dialog frame becomes a <dialog>, shown by the caller (ModalDialog).
 WindowControls RenderWindow(const WindowDesign& window);
 
+// The narrowest viewport in CSS px that shows a window in its designed layout: its client area,
+// its border, the page's side margins in that layout, and room for a classic scroll bar.
+int DesignedLayoutMinWidth(const WindowDesign& window);
+
 // Takes over the window drawn into the page when the site was built, if this build drew it
 // (`stamp`, DrawnWindow): finds its elements, which have all RenderWindow gives them, and lets it
 // take input, which it did not until now. Nothing when there is none to take.
