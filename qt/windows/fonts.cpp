@@ -3,11 +3,13 @@
 #include "core/ui/design_rules.hpp"
 #include "qt/windows/text.hpp"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -46,10 +48,24 @@ int chromeWidth(CaptionChrome chrome, const QWidget* widget, int advance)
     return 0;
 }
 
+// The caption as it stands now, its access key marker taken out: the logic may have set
+// another than the description's.
+QString currentCaption(const QWidget* widget)
+{
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+        text = frame->title();
+    return QtText(ShownCaption(text.toStdU16String()));
+}
+
 std::optional<CaptionRoom> captionRoom(const ControlDesign& row, const QWidget* widget)
 {
     const CaptionRoomRule rule = CaptionRoomOf(row.kind);
-    const QString text = QtText(ShownCaption(row.caption));
+    const QString text = currentCaption(widget);
     if (!rule.fitted || text.isEmpty())
         return std::nullopt;
     const QSize box = widget->size();

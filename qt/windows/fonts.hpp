@@ -19,6 +19,6 @@ bool FamilyResolves(const QFont& font);
 
 // Gives every control of a drawn window its font: `family` at the design's sizes when the system
 // has it; otherwise the platform's sans font at the size the core's fitting search settles on.
-void ApplyFonts(const WindowDesign& window, const WindowControls& controls, const QString& family);
+void ApplyFonts(const WindowDesign& window, const WindowControls& controls, const QString& family = DesignFontFamily());
 
 } // namespace velmuran::qt

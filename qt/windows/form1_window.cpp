@@ -36,6 +36,7 @@ Form1Window::Form1Window(HostServices services, QWidget* parent)
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
 
     logic_.Load();
+    ApplyFonts(window, controls_);
     wire();
     SetStartFocus(window, controls_);
     centreOnScreen();

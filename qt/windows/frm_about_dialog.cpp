@@ -23,6 +23,7 @@ FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent)
     setFixedSize(ClientSize(window));
 
     logic_.Load();
+    ApplyFonts(window, controls_);
     ForwardClicks(window, controls_, this,
                   [this](ControlIndex control) { logic_.Click(IdAt<frm_about::Control>(control)); });
     SetStartFocus(window, controls_);

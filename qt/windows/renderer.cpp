@@ -116,7 +116,7 @@ void RenderFrame(const WindowDesign& window, QWidget* top)
     top->setWindowFlags(FrameFlags(window.frame));
 }
 
-WindowControls RenderControls(const WindowDesign& window, QWidget* client, const QString& fontFamily)
+WindowControls RenderControls(const WindowDesign& window, QWidget* client)
 {
     WindowControls controls;
     std::map<int, QButtonGroup*> groups;
@@ -148,7 +148,6 @@ WindowControls RenderControls(const WindowDesign& window, QWidget* client, const
     }
     if (const ControlIndex button = DefaultButton(window); button != NoControl)
         static_cast<QPushButton*>(controls.At(button))->setDefault(true);
-    ApplyFonts(window, controls, fontFamily);
 
     const auto order = FocusOrder(window);
     for (std::size_t i = 1; i < order.size(); ++i)

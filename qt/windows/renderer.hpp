@@ -26,9 +26,9 @@ Qt::WindowFlags FrameFlags(WindowFrame frame);
 void RenderFrame(const WindowDesign& window, QWidget* top);
 
 // Creates the controls of `window` inside `client` at their places, with captions, tooltips,
-// accessible names, buddies, option groups, default buttons, colours and fonts, and chains the
-// tab order.
-WindowControls RenderControls(const WindowDesign& window, QWidget* client, const QString& fontFamily = DesignFontFamily());
+// accessible names, buddies, option groups, default buttons and colours, and chains the tab
+// order. The fonts come after the logic has loaded its texts (ApplyFonts).
+WindowControls RenderControls(const WindowDesign& window, QWidget* client);
 
 // Creates the window's menus on `bar`, which stays inside the window on every desktop.
 void RenderMenus(const WindowDesign& window, QMenuBar* bar, WindowControls& controls);

@@ -147,7 +147,8 @@ private slots:
         QWidget client;
         client.resize(ClientSize(form1::Window));
         const QString missing = QStringLiteral("No Such Family Velmuran");
-        const WindowControls controls = RenderControls(form1::Window, &client, missing);
+        const WindowControls controls = RenderControls(form1::Window, &client);
+        ApplyFonts(form1::Window, controls, missing);
         const QFont dialog = controls.Get(form1::Text2[0])->font();
         QVERIFY(!FamilyResolves(dialog));
         QVERIFY(QFontInfo(dialog).family() != missing);

@@ -164,8 +164,23 @@ private slots:
     {
         QWidget client;
         client.resize(ClientSize(frm_about::Window));
-        const WindowControls controls = RenderControls(frm_about::Window, &client, QStringLiteral("No Such Family Velmuran"));
+        const WindowControls controls = RenderControls(frm_about::Window, &client);
+        ApplyFonts(frm_about::Window, controls, QStringLiteral("No Such Family Velmuran"));
         QVERIFY(!FamilyResolves(controls.Get(frm_about::Control::cmdOK)->font()));
+        const QStringList misfits = captionsThatDoNotFit(&client);
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+    }
+
+    // The texts the logic sets when it loads are the ones fitted, not the description's: a
+    // version line far longer than "Version" still fits its label.
+    void theFontsFitTheTextsAsLoaded()
+    {
+        QWidget client;
+        client.resize(ClientSize(frm_about::Window));
+        const WindowControls controls = RenderControls(frm_about::Window, &client);
+        auto* version = controls.Get<QLabel>(frm_about::Control::lblVersion);
+        version->setText(QStringLiteral("Version 1.0.4 (Vorabversion für Prüfer, gebaut am 14.12.2026)"));
+        ApplyFonts(frm_about::Window, controls, QStringLiteral("No Such Family Velmuran"));
         const QStringList misfits = captionsThatDoNotFit(&client);
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
     }
