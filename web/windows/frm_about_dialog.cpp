@@ -10,9 +10,9 @@ FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
     : parent_(parent)
     , returnTo_(ActiveElement())
     , closed_(std::move(closed))
+    , controls_(RenderWindow(frm_about::Window))
 {
     const WindowDesign& window = frm_about::Window;
-    controls_ = RenderWindow(window);
     Append(parent, controls_.root);
     logic_.Load();
     for (const ControlDesign& row : window.controls) {

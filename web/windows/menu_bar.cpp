@@ -34,16 +34,13 @@ MenuBar::MenuBar(const WindowDesign& window, Node bar, Pick pick)
     popups_.assign(window_.menus.size(), NoNode);
     bool first = true;
     for (const MenuDesign& row : window_.menus) {
-        const std::size_t at = static_cast<std::size_t>(row.id);
+        const auto at = static_cast<std::size_t>(row.id);
         // A sound table lists every menu before its entries.
         const bool onBar = row.parent == NoMenu;
-        Node parent = bar_;
+        const Node parent = onBar ? Create("div", bar_) : popups_[static_cast<std::size_t>(row.parent)];
         if (onBar) {
-            parent = Create("div", bar_);
             SetAttribute(parent, "role", "none");
             AddClass(parent, "menu-entry");
-        } else {
-            parent = popups_[static_cast<std::size_t>(row.parent)];
         }
         const Node item = Create("div", parent);
         items_[at] = item;
