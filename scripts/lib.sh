@@ -85,6 +85,9 @@ RELEASE_PACKAGES=("${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${INSTALLER_PACKA
 
 # The instrumented builds (sanitizers, fuzzing, lint) use clang and its runtime libraries.
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
+# The lint stage (scripts/stages/lint.sh) on top of those and the web packages: the two checkers,
+# python3 for reading the compile databases, and what the Windows build's configure needs.
+LINT_PACKAGES=(clang-tidy cppcheck python3 g++-mingw-w64-x86-64-posix googletest)
 
 # Name, version and desktop id as CMake has them from the project() call: sets VELMURAN_NAME,
 # VELMURAN_VERSION and VELMURAN_APP_ID from a configured build folder ($1).
