@@ -97,8 +97,11 @@ RELEASE_CHECK_PACKAGES=("${RELEASE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" diffos
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 # The fuzz targets: clang and the core, nothing of a front end.
 FUZZ_PACKAGES=(cmake ninja-build "${NUMBER_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
-# The lint stage: the program and its tests configured with clang, and the two checkers.
-LINT_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" clang-tidy cppcheck)
+# The lint stage (scripts/stages/lint.sh): the program and its tests configured with clang, the
+# web build's and the Windows build's compile databases, the two checkers, and python3 for
+# reading the compile databases.
+LINT_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+    clang-tidy cppcheck python3 g++-mingw-w64-x86-64-posix googletest)
 # The sanitizer stage: the whole test build with clang.
 SANITIZE_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
 # The package stage's checks of the desktop files, the install tree and the .deb.

@@ -53,7 +53,8 @@ HMENU menuBar()
                         Wide(row.caption).c_str());
             break;
         case velmuran::MenuKind::Command:
-            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(FirstMenuId + row.id), Wide(row.caption).c_str());
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(FirstMenuId) + static_cast<UINT_PTR>(row.id),
+                        Wide(row.caption).c_str());
             break;
         case velmuran::MenuKind::Separator:
             AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);

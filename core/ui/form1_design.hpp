@@ -93,7 +93,7 @@ constexpr ControlDesign field(Control id, std::string_view name, FieldKind kind,
 }
 
 // A drink's amount field is read out with the drink's name: "Bier, Menge in ml".
-constexpr ControlDesign volume(std::size_t row, std::string_view name, TwipsRect place, int tab)
+constexpr ControlDesign volume(std::size_t row, std::string_view name, const TwipsRect& place, int tab)
 {
     ControlDesign design = field(Text2[row], name, FieldKind::PresetVolume, Control::Frame2, place, tab);
     design.namedAfter = at(Check1[row]);

@@ -39,7 +39,9 @@ std::string json(std::string_view text)
 
 } // namespace
 
-int main()
+// em++ builds without exception catching: a throw (of the strings' allocations) ends the program
+// where it is thrown, and a catch here would never run.
+int main() // NOLINT(bugprone-exception-escape)
 {
     using namespace velmuran;
     using testing::EntryAction;

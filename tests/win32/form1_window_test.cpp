@@ -176,9 +176,9 @@ TEST_F(MainWindow, LeavingForAnotherWindowLeavesAnEmptiedFieldEmpty)
 TEST_F(MainWindow, TabWalksTheControlsInTheirOrderAndArrowsChooseTheGender)
 {
     // From the start focus on, round to it again.
-    std::vector<std::string> order;
-    for (const auto stop : velmuran::testing::TabStops)
-        order.emplace_back(form1::RowOf(stop).name);
+    const auto& stops = velmuran::testing::TabStops;
+    std::vector<std::string> order(stops.size());
+    std::transform(stops.begin(), stops.end(), order.begin(), [](auto stop) { return std::string(form1::RowOf(stop).name); });
     std::rotate(order.begin(), order.begin() + 1, order.end());
     std::vector<std::string> walked;
     for (std::size_t i = 0; i < order.size(); ++i) {

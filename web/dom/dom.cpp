@@ -311,7 +311,7 @@ void RunDeferred()
     while (!deferred().empty()) {
         auto work = std::move(deferred());
         deferred().clear();
-        for (auto& job : work)
+        for (const auto& job : work)
             job();
     }
 }

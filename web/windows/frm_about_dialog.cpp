@@ -11,9 +11,9 @@ namespace velmuran::web {
 FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
     : ModalDialog(std::move(closed))
     , parent_(parent)
+    , controls_(RenderWindow(frm_about::Window))
 {
     const WindowDesign& window = frm_about::Window;
-    controls_ = RenderWindow(window);
     logic_.Load();
     std::vector<Node> buttons;
     for (const ControlDesign& row : window.controls) {

@@ -20,9 +20,11 @@ DesignedWindow::~DesignedWindow()
 void DesignedWindow::Create(const TopWindow& top, RenderedMenu* menu, int firstControlId)
 {
     RegisterDialogClass(top.className, Procedure, top.classIcon);
-    CreateWindowExW(top.exStyle, top.className, Wide(design_.caption).c_str(), top.style, top.place.x, top.place.y,
-                    top.size.cx, top.size.cy, top.owner, menu ? menu->Bar() : nullptr, GetModuleHandleW(nullptr), this);
-    if (!hwnd_)
+    // The procedure keeps the handle on WM_NCCREATE and drops it if the window is destroyed again.
+    const HWND made = CreateWindowExW(top.exStyle, top.className, Wide(design_.caption).c_str(), top.style, top.place.x,
+                                      top.place.y, top.size.cx, top.size.cy, top.owner, menu ? menu->Bar() : nullptr,
+                                      GetModuleHandleW(nullptr), this);
+    if (!made || !hwnd_)
         throw std::runtime_error("cannot create window " + std::string(design_.name));
     if (menu)
         menu->AttachTo(hwnd_);

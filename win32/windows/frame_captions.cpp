@@ -135,9 +135,8 @@ void RepairFrameCaptions(const WindowDesign& window, std::span<const HWND> contr
         frames[reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0))].push_back(frame);
     }
     for (const auto& [font, boxes] : frames) {
-        std::vector<std::wstring> captions;
-        for (const HWND frame : boxes)
-            captions.push_back(Wide(WindowText(frame)));
+        std::vector<std::wstring> captions(boxes.size());
+        std::transform(boxes.begin(), boxes.end(), captions.begin(), [](HWND frame) { return Wide(WindowText(frame)); });
         const std::vector<int> overruns = inkOverruns(font, captions);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             // Set again, a subclass only takes the new overrun.

@@ -23,7 +23,8 @@ RenderedMenu::RenderedMenu(std::span<const MenuDesign> menus, int firstId)
             break;
         }
         case MenuKind::Command:
-            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(firstId + row.id), caption.c_str());
+            AppendMenuW(parent, MF_STRING, static_cast<UINT_PTR>(firstId) + static_cast<UINT_PTR>(row.id),
+                        caption.c_str());
             break;
         case MenuKind::Separator:
             AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);

@@ -58,10 +58,9 @@ void WindowControls::Create(const ControlDesign& row, int dpi)
         // Screen readers name a field by the static text just before it in Z order, visible or
         // not; a hidden one carries the name.
         const std::u16string name = AccessibleName(window_, row.id);
-        if (!name.empty()) {
-            CreateWindowExW(0, WC_STATICW, Wide(name).c_str(), WS_CHILD | WS_GROUP | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
-                            top_, nullptr, nullptr, nullptr);
-        }
+        if (!name.empty() && !CreateWindowExW(0, WC_STATICW, Wide(name).c_str(), WS_CHILD | WS_GROUP | SS_LEFT | SS_NOPREFIX,
+                                              0, 0, 0, 0, top_, nullptr, nullptr, nullptr))
+            throw std::runtime_error("cannot create the name of " + std::string(row.name));
         break;
     }
     case ControlKind::Label:

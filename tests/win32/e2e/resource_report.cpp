@@ -103,10 +103,10 @@ void PrintManifest(HMODULE module)
         const char* fact;
         const char* text;
     } facts[] = {
-        {"common controls 6", "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""},
+        {"common controls 6", R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"},
         {"per-monitor DPI v2", ">PerMonitorV2"},
         {"per-monitor DPI fallback", ">true/pm</dpiAware>"},
-        {"as invoker", "level=\"asInvoker\""},
+        {"as invoker", R"(level="asInvoker")"},
         {"Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
     };
     for (const auto& f : facts)

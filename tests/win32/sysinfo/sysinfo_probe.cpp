@@ -59,8 +59,8 @@ int start()
 int get(std::string_view key, std::string_view value)
 {
     velmuran::win32::WindowsRegistry registry;
-    std::u16string text; // empty, as the button passes it
     try {
+        std::u16string text; // empty, as the button passes it
         const bool read = velmuran::GetKeyValue(registry, velmuran::LocalMachineKey, fromAscii(key), fromAscii(value), text);
         print(std::string(read ? "read: " : "not read: ") + utf8(text));
     } catch (const std::out_of_range&) {
