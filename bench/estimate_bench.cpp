@@ -17,13 +17,24 @@ using namespace velmuran;
 // The worked example: male, 75 kg, 500 ml beer, everything else "0".
 EstimateInput workedExample()
 {
-    return {u"75", {CheckState::Checked, CheckState::Unchecked, CheckState::Unchecked, CheckState::Unchecked, CheckState::Unchecked}, {u"500", u"0", u"0", u"0", u"0"}, u"0", u"0", MaleFactor};
+    return {u"75",
+            {CheckState::Checked, CheckState::Unchecked, CheckState::Unchecked, CheckState::Unchecked,
+             CheckState::Unchecked},
+            {u"500", u"0", u"0", u"0", u"0"},
+            u"0",
+            u"0",
+            MaleFactor};
 }
 
 // Every preset drink and the own drink chosen.
 EstimateInput allSixDrinks()
 {
-    return {u"75", {CheckState::Checked, CheckState::Checked, CheckState::Checked, CheckState::Checked, CheckState::Checked}, {u"500", u"200", u"100", u"40", u"20"}, u"40", u"50", MaleFactor};
+    return {u"75",
+            {CheckState::Checked, CheckState::Checked, CheckState::Checked, CheckState::Checked, CheckState::Checked},
+            {u"500", u"200", u"100", u"40", u"20"},
+            u"40",
+            u"50",
+            MaleFactor};
 }
 
 EstimateInput inputFor(std::int64_t which) { return which == 0 ? workedExample() : allSixDrinks(); }
@@ -131,7 +142,8 @@ void BM_FloorWithMessage(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(&f);
         std::array<char, 32> digits{};
-        const auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), floorEstimate(f), std::chars_format::fixed, 2);
+        const auto [end, ec] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), floorEstimate(f), std::chars_format::fixed, 2);
         std::u16string message;
         message.reserve(ResultPrefix.size() + 32 + ResultSuffix.size());
         message += ResultPrefix;

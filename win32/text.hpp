@@ -11,15 +11,9 @@ namespace velmuran::win32 {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows wide characters are UTF-16 code units");
 
-inline std::wstring Wide(std::u16string_view text)
-{
-    return {text.begin(), text.end()};
-}
+inline std::wstring Wide(std::u16string_view text) { return {text.begin(), text.end()}; }
 
-inline std::u16string FromWide(std::wstring_view text)
-{
-    return {text.begin(), text.end()};
-}
+inline std::u16string FromWide(std::wstring_view text) { return {text.begin(), text.end()}; }
 
 // A window's text: a control's caption, a field's contents, a top window's title.
 inline std::u16string WindowText(HWND window)

@@ -52,8 +52,10 @@ int main(int argc, char* argv[])
     // Rows stand at their own places, containers and menus before what they hold.
     std::vector<QWidget*> controls;
     for (const velmuran::ControlDesign& row : design.controls) {
-        QWidget* control = create(row, row.container == velmuran::NoControl ? client : controls[static_cast<std::size_t>(row.container)]);
-        control->setGeometry(pixels(row.place.left), pixels(row.place.top), pixels(row.place.width), pixels(row.place.height));
+        QWidget* control = create(
+            row, row.container == velmuran::NoControl ? client : controls[static_cast<std::size_t>(row.container)]);
+        control->setGeometry(pixels(row.place.left), pixels(row.place.top), pixels(row.place.width),
+                             pixels(row.place.height));
         controls.push_back(control);
     }
 

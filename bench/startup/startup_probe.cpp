@@ -27,9 +27,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); } // NOLINT(cppcoreguidelines-no-malloc): xcb hands out malloc'd replies
+    // xcb hands out malloc'd replies.
+    void operator()(void* p) const { std::free(p); } // NOLINT(cppcoreguidelines-no-malloc)
 };
-template <typename T> using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+template <typename T>
+using XcbPtr = std::unique_ptr<T, FreeDeleter>;
 
 [[noreturn]] void die(const char* what)
 {
@@ -91,7 +93,8 @@ int main(int argc, char* argv[])
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
     if (const int error = xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "velmuran_startup_probe: cannot open the X display %s (xcb error %d)\n", std::getenv("DISPLAY"), error);
+        std::fprintf(stderr, "velmuran_startup_probe: cannot open the X display %s (xcb error %d)\n",
+                     std::getenv("DISPLAY"), error);
         return 2;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));

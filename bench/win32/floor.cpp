@@ -124,9 +124,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     constexpr DWORD Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     RECT frame{0, 0, pixels(design.client.width), pixels(design.client.height)};
     AdjustWindowRectEx(&frame, Style, TRUE, 0);
-    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Floor", Style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                        frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar(),
-                                        instance, nullptr);
+    const HWND window =
+        CreateWindowExW(0, windowClass.lpszClassName, L"Floor", Style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar(), instance, nullptr);
     // The design's face at the design's size, as the system's font mapper gives it.
     const HFONT font = CreateFontW(-MulDiv(static_cast<int>(velmuran::DialogPointSize), Dpi, 72), 0, 0, 0, FW_NORMAL,
                                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,

@@ -57,7 +57,8 @@ std::optional<FieldEdit> EditField(FieldKind kind, std::u16string_view text, Fie
     // text before and after have in common, and it is judged as if it had been inserted.
     const auto& changed = std::get<ChangedText>(input);
     const TextChange change = ChangeBetween(text, changed.now, changed.cursor);
-    const std::u16string_view inserted = changed.now.substr(change.head, changed.now.size() - change.tail - change.head);
+    const std::u16string_view inserted =
+        changed.now.substr(change.head, changed.now.size() - change.tail - change.head);
     return replace(kind, text.size(), change.head, text.size() - change.tail, inserted);
 }
 

@@ -17,10 +17,7 @@ std::optional<char16_t> FilterKeyPress(char16_t keyAscii)
     return std::nullopt;
 }
 
-bool IsAcceptedFieldText(std::u16string_view text)
-{
-    return std::all_of(text.begin(), text.end(), isNumberCharacter);
-}
+bool IsAcceptedFieldText(std::u16string_view text) { return std::all_of(text.begin(), text.end(), isNumberCharacter); }
 
 std::optional<std::u16string> AcceptedInsertion(FieldKind kind, std::u16string_view inserted, std::size_t kept)
 {

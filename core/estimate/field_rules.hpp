@@ -28,10 +28,7 @@ inline constexpr std::array<FieldRule, 4> FieldRules{{
     {FieldKind::OwnVolume, u"0", 4, u"0", LitreHint},
 }};
 
-constexpr const FieldRule& RuleFor(FieldKind kind)
-{
-    return FieldRules[static_cast<std::size_t>(kind)];
-}
+constexpr const FieldRule& RuleFor(FieldKind kind) { return FieldRules[static_cast<std::size_t>(kind)]; }
 
 // Typed character codes: Backspace, the period and the digits pass; everything else is refused
 // (nothing), which means nothing is inserted.

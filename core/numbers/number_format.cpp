@@ -27,10 +27,7 @@ int decimalsOf(std::u16string_view pattern)
     return static_cast<int>(pattern.size() - 2);
 }
 
-std::u16string widen(std::string_view ascii)
-{
-    return {ascii.begin(), ascii.end()};
-}
+std::u16string widen(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 // Rounds |value| × 10^decimals to an integer when that is safe without exact decimal arithmetic:
 // below 2^31 the product is off by at most 2^-22, so a fraction clearly away from one half
@@ -102,7 +99,9 @@ std::string positional(std::string_view text)
     else if (integerDigits >= count)
         result.append(digits).append(static_cast<std::size_t>(integerDigits - count), '0');
     else
-        result.append(digits, 0, static_cast<std::size_t>(integerDigits)).append(".").append(digits, static_cast<std::size_t>(integerDigits));
+        result.append(digits, 0, static_cast<std::size_t>(integerDigits))
+            .append(".")
+            .append(digits, static_cast<std::size_t>(integerDigits));
     return result;
 }
 
@@ -122,7 +121,8 @@ std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16s
     const std::string_view text(buffer.data(), buffer.size());
 
     // -0.004 rounds to "-0.00": a sign on zero means nothing to a reader, so drop it.
-    const bool negativeZero = !text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos;
+    const bool negativeZero =
+        !text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string_view::npos;
 
     std::u16string result;
     result.reserve(text.size() + decimalSeparator.size());

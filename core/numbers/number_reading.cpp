@@ -155,7 +155,8 @@ double readDecimal(Cursor& cursor)
     constexpr long long ExponentBound = std::numeric_limits<long long>::max() / 4;
     long long exponent = 0;
     if (!exponentDigits.empty()) {
-        const auto [ptr, ec] = std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), exponent);
+        const auto [ptr, ec] =
+            std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), exponent);
         if (ec == std::errc::result_out_of_range || exponent > ExponentBound)
             exponent = ExponentBound;
         if (exponentNegative)

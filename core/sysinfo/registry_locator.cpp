@@ -77,8 +77,8 @@ std::optional<std::u16string> RegistryLocator::Locate()
     return path;
 }
 
-bool GetKeyValue(Registry& registry, KeyHandle KeyRoot, const std::u16string& KeyName,
-                 const std::u16string& SubKeyRef, std::u16string& KeyVal)
+bool GetKeyValue(Registry& registry, KeyHandle KeyRoot, const std::u16string& KeyName, const std::u16string& SubKeyRef,
+                 std::u16string& KeyVal)
 {
     // Open the key.
     KeyHandle hKey = 0;

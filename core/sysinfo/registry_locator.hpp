@@ -39,7 +39,7 @@ private:
 // appended to KeyVal's incoming text as hexadecimal digits and turned into decimal text; any
 // other type leaves KeyVal alone. On failure KeyVal is emptied and the result is false.
 // Throws std::out_of_range for a value of zero bytes: there is no last character to trim.
-bool GetKeyValue(Registry& registry, KeyHandle KeyRoot, const std::u16string& KeyName,
-                 const std::u16string& SubKeyRef, std::u16string& KeyVal);
+bool GetKeyValue(Registry& registry, KeyHandle KeyRoot, const std::u16string& KeyName, const std::u16string& SubKeyRef,
+                 std::u16string& KeyVal);
 
 } // namespace velmuran

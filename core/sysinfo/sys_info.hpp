@@ -38,8 +38,8 @@ public:
 };
 
 // The action of "System-Info...": starts what the locator finds, or shows the one message that the
-// program is not available, when it finds nothing, fails, or what it found does not start. Never throws except from ShowMessage; the message is shown at most
-// once.
+// program is not available, when it finds nothing, fails, or what it found does not start. Never throws except from
+// ShowMessage; the message is shown at most once.
 void StartSysInfo(SysInfoLocator& locator, SysInfoHost& host);
 
 } // namespace velmuran

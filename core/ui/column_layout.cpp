@@ -28,7 +28,7 @@ bool goesWithAnother(const ControlDesign& field, const std::vector<const Control
 {
     return std::any_of(rows.begin(), rows.end(), [&](const ControlDesign* row) {
         return (labelsAField(*row, container, window) && row->buddy == field.id)
-            || (row->kind == ControlKind::Check && field.kind == ControlKind::Text && field.namedAfter == row->id);
+               || (row->kind == ControlKind::Check && field.kind == ControlKind::Text && field.namedAfter == row->id);
     });
 }
 
@@ -61,7 +61,7 @@ ColumnGrid ColumnLayout(const WindowDesign& window, ControlIndex container)
             Line labels;
             Line fields;
             for (std::size_t j = i; j < rows.size() && labelsAField(*rows[j], container, window)
-                 && !placed[static_cast<std::size_t>(rows[j]->id)];
+                                    && !placed[static_cast<std::size_t>(rows[j]->id)];
                  ++j) {
                 place(labels, rows[j]->id);
                 place(fields, rows[j]->buddy);

@@ -28,8 +28,9 @@ bool continuesOptionGroup(const WindowDesign& window, ControlIndex control)
 
 ControlIndex firstWhere(const WindowDesign& window, bool ControlDesign::*flag)
 {
-    const auto found = std::find_if(window.controls.begin(), window.controls.end(),
-                                    [flag](const ControlDesign& row) { return row.kind == ControlKind::Button && row.*flag; });
+    const auto found = std::find_if(window.controls.begin(), window.controls.end(), [flag](const ControlDesign& row) {
+        return row.kind == ControlKind::Button && row.*flag;
+    });
     return found == window.controls.end() ? NoControl : found->id;
 }
 
@@ -95,10 +96,7 @@ int OptionGroup(const WindowDesign& window, ControlIndex control)
     return -1; // not reached: a sound table puts every control that takes the focus in tab order
 }
 
-bool StartsGroup(const WindowDesign& window, ControlIndex control)
-{
-    return !continuesOptionGroup(window, control);
-}
+bool StartsGroup(const WindowDesign& window, ControlIndex control) { return !continuesOptionGroup(window, control); }
 
 ControlIndex NextTabStop(const WindowDesign& window, ControlIndex from, bool forward,
                          const std::function<bool(ControlIndex option)>& chosen)
@@ -127,15 +125,9 @@ ControlIndex NextTabStop(const WindowDesign& window, ControlIndex from, bool for
     return stop;
 }
 
-ControlIndex DefaultButton(const WindowDesign& window)
-{
-    return firstWhere(window, &ControlDesign::isDefault);
-}
+ControlIndex DefaultButton(const WindowDesign& window) { return firstWhere(window, &ControlDesign::isDefault); }
 
-ControlIndex CancelButton(const WindowDesign& window)
-{
-    return firstWhere(window, &ControlDesign::isCancel);
-}
+ControlIndex CancelButton(const WindowDesign& window) { return firstWhere(window, &ControlDesign::isCancel); }
 
 StartFocus FocusOnShow(const WindowDesign& window)
 {

@@ -50,10 +50,7 @@ ControlIndex CancelButton(const WindowDesign& window);
 // opens and which Enter presses, is its first.
 enum class MessageButton : std::uint8_t { Ok };
 inline constexpr std::array<MessageButton, 1> MessageBoxButtons{MessageButton::Ok};
-constexpr MessageButton DefaultButton(std::span<const MessageButton> buttons)
-{
-    return buttons.front();
-}
+constexpr MessageButton DefaultButton(std::span<const MessageButton> buttons) { return buttons.front(); }
 
 // Where the focus is when the window is shown: the first control in tab order that can take it.
 // An option that takes the focus becomes the chosen one of its group.
@@ -123,9 +120,6 @@ enum class FocusPeer {
     ThisWindow, // another control of the same window
     Elsewhere,  // a menu, a popup, another window or program, or nothing
 };
-constexpr bool CountsAsFocusMove(FocusPeer peer)
-{
-    return peer == FocusPeer::ThisWindow;
-}
+constexpr bool CountsAsFocusMove(FocusPeer peer) { return peer == FocusPeer::ThisWindow; }
 
 } // namespace velmuran

@@ -18,19 +18,13 @@ int indexIn(const Array& elements, Control control)
     return found == elements.end() ? -1 : static_cast<int>(found - elements.begin());
 }
 
-std::optional<FieldKind> fieldKindOf(Control control)
-{
-    return form1::RowOf(control).field;
-}
+std::optional<FieldKind> fieldKindOf(Control control) { return form1::RowOf(control).field; }
 
 } // namespace
 
 Form1::Form1(Form1View& view) : view_(view) {}
 
-void Form1::Load()
-{
-    geschlecht = MaleFactor;
-}
+void Form1::Load() { geschlecht = MaleFactor; }
 
 void Form1::Click(Control control)
 {

@@ -57,8 +57,8 @@ public:
 
     // What the user did to a numeric field holding `text` with `selection`: the one replacement
     // to make, or nothing when it is refused (see EditField).
-    [[nodiscard]] std::optional<FieldEdit> Edit(form1::Control field, std::u16string_view text, FieldSelection selection,
-                                                const FieldInput& input) const;
+    [[nodiscard]] std::optional<FieldEdit> Edit(form1::Control field, std::u16string_view text,
+                                                FieldSelection selection, const FieldInput& input) const;
 
     [[nodiscard]] float Geschlecht() const { return geschlecht; }
     [[nodiscard]] float BodyWater() const { return Koerperwasser; }

@@ -49,20 +49,19 @@ enum class Menu : MenuIndex {
 
 // The control arrays, element i at index i.
 inline constexpr std::array Option1{Control::Option1_0, Control::Option1_1};
-inline constexpr std::array Check1{Control::Check1_0, Control::Check1_1, Control::Check1_2, Control::Check1_3, Control::Check1_4};
-inline constexpr std::array Text2{Control::Text2_0, Control::Text2_1, Control::Text2_2, Control::Text2_3, Control::Text2_4};
+inline constexpr std::array Check1{Control::Check1_0, Control::Check1_1, Control::Check1_2, Control::Check1_3,
+                                   Control::Check1_4};
+inline constexpr std::array Text2{Control::Text2_0, Control::Text2_1, Control::Text2_2, Control::Text2_3,
+                                  Control::Text2_4};
 static_assert(Check1.size() == DrinkCount && Text2.size() == DrinkCount);
 
 // The eight numeric fields.
-inline constexpr std::array Fields{Control::Text1, Control::Text2_0, Control::Text2_1, Control::Text2_2,
-                                   Control::Text2_3, Control::Text2_4, Control::Text3, Control::Text4};
+inline constexpr std::array Fields{Control::Text1,   Control::Text2_0, Control::Text2_1, Control::Text2_2,
+                                   Control::Text2_3, Control::Text2_4, Control::Text3,   Control::Text4};
 
 namespace detail {
 
-constexpr ControlIndex at(Control control)
-{
-    return IndexOf(control);
-}
+constexpr ControlIndex at(Control control) { return IndexOf(control); }
 
 constexpr ControlDesign frame(Control id, std::string_view name, std::u16string_view caption, TwipsRect place, int tab)
 {
@@ -111,7 +110,8 @@ constexpr ControlDesign label(Control id, std::string_view name, std::u16string_
 
 constexpr ControlDesign weight()
 {
-    ControlDesign design = field(Control::Text1, "Text1", FieldKind::Weight, Control::Frame3, {240, 480, 1335, 375}, 10);
+    ControlDesign design =
+        field(Control::Text1, "Text1", FieldKind::Weight, Control::Frame3, {240, 480, 1335, 375}, 10);
     design.font = ControlFont::Emphasis;
     design.accessibleName = u"Gewicht in Kg";
     return design;
@@ -153,10 +153,7 @@ inline constexpr std::array<MenuDesign, 7> Menus{{
     {IndexOf(Menu::mn_info), "mn_info", MenuKind::Command, IndexOf(Menu::mn_hilfe), u"Info"},
 }};
 
-constexpr const ControlDesign& RowOf(Control control)
-{
-    return Controls[static_cast<std::size_t>(IndexOf(control))];
-}
+constexpr const ControlDesign& RowOf(Control control) { return Controls[static_cast<std::size_t>(IndexOf(control))]; }
 
 // What the window's logic relies on, checked when this is compiled.
 static_assert(IsSoundControlTable(Controls), "every control at its own row, each reference of the right kind");
@@ -170,6 +167,7 @@ static_assert(Menus[IndexOf(Menu::mn_berechnen)].kind == MenuKind::Command
               && Menus[IndexOf(Menu::mn_info)].kind == MenuKind::Command);
 
 inline constexpr WindowDesign Window{"Form1", AppTitle, WindowFrame::Sizable, {8205, 3090}, Controls, Menus};
-static_assert(IsSoundLayout(Controls, Window.client), "every control whole inside its frame or the window, tab indexes without a gap");
+static_assert(IsSoundLayout(Controls, Window.client),
+              "every control whole inside its frame or the window, tab indexes without a gap");
 
 } // namespace velmuran::form1

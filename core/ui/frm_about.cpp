@@ -18,7 +18,7 @@ std::u16string decimal(int number)
 std::u16string VersionText()
 {
     return std::u16string(frm_about::VersionWord) + u' ' + decimal(AppVersion.major) + u'.' + decimal(AppVersion.minor)
-        + u'.' + decimal(AppVersion.revision);
+           + u'.' + decimal(AppVersion.revision);
 }
 
 FrmAbout::FrmAbout(FrmAboutView& view, SysInfoLocator& locator) : view_(view), locator_(locator) {}

@@ -32,10 +32,7 @@ inline constexpr std::u16string_view VersionWord = u"Version";
 
 namespace detail {
 
-constexpr ControlIndex at(Control control)
-{
-    return IndexOf(control);
-}
+constexpr ControlIndex at(Control control) { return IndexOf(control); }
 
 constexpr ControlDesign button(Control id, std::string_view name, std::u16string_view caption, TwipsRect place, int tab,
                                bool isDefaultAndCancel)
@@ -66,7 +63,8 @@ inline constexpr std::array<ControlDesign, 10> Controls{{
     detail::button(Control::cmdOK, "cmdOK", u"&OK", {4245, 2625, 1260, 345}, 0, true),
     detail::button(Control::cmdSysInfo, "cmdSysInfo", u"&System-Info...", {4260, 3075, 1245, 345}, 1, false),
     detail::text(Control::picIcon, "picIcon", ControlKind::Picture, {}, {240, 240, 540, 540}),
-    detail::text(Control::lblTitle, "lblTitle", ControlKind::Label, AppTitle, {1050, 240, 3885, 480}, ControlFont::Emphasis),
+    detail::text(Control::lblTitle, "lblTitle", ControlKind::Label, AppTitle, {1050, 240, 3885, 480},
+                 ControlFont::Emphasis),
     detail::text(Control::lblVersion, "lblVersion", ControlKind::Label, VersionWord, {1050, 780, 3885, 225}),
     detail::text(Control::lblDescription, "lblDescription", ControlKind::Paragraph,
                  u"Dieses Programm ist Freeware und darf kostenlos weitergegeben werden.", {1050, 1125, 3885, 570}),
@@ -79,10 +77,7 @@ inline constexpr std::array<ControlDesign, 10> Controls{{
                  {255, 2625, 3870, 825}),
 }};
 
-constexpr const ControlDesign& RowOf(Control control)
-{
-    return Controls[static_cast<std::size_t>(IndexOf(control))];
-}
+constexpr const ControlDesign& RowOf(Control control) { return Controls[static_cast<std::size_t>(IndexOf(control))]; }
 
 // What the dialog's logic relies on, checked when this is compiled.
 static_assert(IsSoundControlTable(Controls), "every control at its own row, each reference of the right kind");
@@ -91,6 +86,7 @@ static_assert(AllOfKind(Controls, std::array{Control::lblTitle, Control::lblVers
 
 // The caption is set when the dialog loads.
 inline constexpr WindowDesign Window{"frmAbout", u"", WindowFrame::Dialog, {5730, 3555}, Controls, {}};
-static_assert(IsSoundLayout(Controls, Window.client), "every control whole inside its frame or the window, tab indexes without a gap");
+static_assert(IsSoundLayout(Controls, Window.client),
+              "every control whole inside its frame or the window, tab indexes without a gap");
 
 } // namespace velmuran::frm_about

@@ -39,8 +39,8 @@ enum class ControlKind {
     Label,
     Paragraph, // a label whose text wraps within its box
     Button,
-    Picture,   // the program's icon, at the size of its picture
-    Line,      // a filled strip in its own colour
+    Picture, // the program's icon, at the size of its picture
+    Line,    // a filled strip in its own colour
 };
 
 enum class ControlFont {
@@ -65,8 +65,8 @@ inline constexpr ControlIndex NoControl = -1;
 
 // One row per control: everything about a control that does not change at run time.
 struct ControlDesign {
-    ControlIndex id;             // the row's own place in the table
-    std::string_view name;       // object name; array elements carry their index: "Check1(0)"
+    ControlIndex id;       // the row's own place in the table
+    std::string_view name; // object name; array elements carry their index: "Check1(0)"
     ControlKind kind;
     ControlIndex container;      // a frame of the window; NoControl for the client area
     std::u16string_view caption; // caption, or a text field's start text
@@ -92,10 +92,10 @@ inline constexpr MenuIndex NoMenu = -1;
 
 // One row per menu bar entry or menu item. A command may stand on the menu bar itself.
 struct MenuDesign {
-    MenuIndex id;       // the row's own place in the table
+    MenuIndex id; // the row's own place in the table
     std::string_view name;
     MenuKind kind;
-    MenuIndex parent;   // its menu; NoMenu: on the menu bar
+    MenuIndex parent; // its menu; NoMenu: on the menu bar
     std::u16string_view caption;
 };
 
@@ -135,7 +135,7 @@ constexpr const ControlDesign& Row(const WindowDesign& window, ControlIndex inde
 constexpr bool TakesFocus(ControlKind kind)
 {
     return kind == ControlKind::Option || kind == ControlKind::Check || kind == ControlKind::Text
-        || kind == ControlKind::Button;
+           || kind == ControlKind::Button;
 }
 
 // The controls that take part in the tab order, sorted by it (frames and labels included).
@@ -153,10 +153,7 @@ constexpr int TwipsToPixels(int twips, int dpi)
 // A picture box shows the program's large icon at the icon's own size, whatever room its place
 // leaves (540 twips are 36 px): 32 px at 96 dpi, scaled with the resolution.
 inline constexpr int IconPixelsAtDesignDpi = 32;
-constexpr int IconPixels(int dpi)
-{
-    return (IconPixelsAtDesignDpi * dpi + DesignDpi / 2) / DesignDpi;
-}
+constexpr int IconPixels(int dpi) { return (IconPixelsAtDesignDpi * dpi + DesignDpi / 2) / DesignDpi; }
 
 // Checks a table can be held to when it is compiled: each row stands at its own place, names and
 // tab indexes are unique, every control that can take the focus is in the tab order, every
@@ -241,7 +238,8 @@ constexpr bool IsSoundMenuTable(const std::array<MenuDesign, N>& rows)
         }
         // A menu entry stands under a menu listed before it.
         if (row.parent != NoMenu
-            && (row.parent >= static_cast<MenuIndex>(i) || rows[static_cast<std::size_t>(row.parent)].kind != MenuKind::Menu))
+            && (row.parent >= static_cast<MenuIndex>(i)
+                || rows[static_cast<std::size_t>(row.parent)].kind != MenuKind::Menu))
             return false;
     }
     return true;

@@ -13,9 +13,7 @@ std::u16string_view view(const QString& text)
 } // namespace
 
 FieldTextValidator::FieldTextValidator(QLineEdit* field, Edit edit)
-    : QValidator(field)
-    , edit_(std::move(edit))
-    , before_(field->text())
+    : QValidator(field), edit_(std::move(edit)), before_(field->text())
 {
     // Emitted only for a change that was let through, and for text set by the program.
     connect(field, &QLineEdit::textChanged, this, [this](const QString& text) { before_ = text; });

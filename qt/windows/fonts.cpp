@@ -70,10 +70,11 @@ std::optional<CaptionRoom> captionRoom(const ControlDesign& row, const QWidget* 
         return std::nullopt;
     const QSize box = widget->size();
     const int advance = widget->fontMetrics().horizontalAdvance(text);
-    return CaptionRoom{text, row.font,
-                       {box.width() - chromeWidth(rule.chrome, widget, advance),
-                        rule.heightCounts ? box.height() : AnyHeight},
-                       rule.wraps};
+    return CaptionRoom{
+        text,
+        row.font,
+        {box.width() - chromeWidth(rule.chrome, widget, advance), rule.heightCounts ? box.height() : AnyHeight},
+        rule.wraps};
 }
 
 bool fits(const CaptionRoom& caption, const QFontMetrics& metrics)

@@ -19,9 +19,7 @@ namespace velmuran::qt {
 
 using form1::Control;
 
-Form1Window::Form1Window(HostServices services, QWidget* parent)
-    : QMainWindow(parent)
-    , services_(std::move(services))
+Form1Window::Form1Window(HostServices services, QWidget* parent) : QMainWindow(parent), services_(std::move(services))
 {
     const WindowDesign& window = form1::Window;
     RenderFrame(window, this);
@@ -66,9 +64,10 @@ void Form1Window::wire()
         controls_.At(row->id)->installEventFilter(this);
     for (const Control field : form1::Fields) {
         auto* edit = controls_.Get<QLineEdit>(field);
-        edit->setValidator(new FieldTextValidator(edit, [this, field](std::u16string_view before, const ChangedText& change) {
-            return logic_.Edit(field, before, {}, change);
-        }));
+        edit->setValidator(
+            new FieldTextValidator(edit, [this, field](std::u16string_view before, const ChangedText& change) {
+                return logic_.Edit(field, before, {}, change);
+            }));
     }
 }
 
@@ -135,10 +134,7 @@ void Form1Window::SetText(Control field, std::u16string_view text)
     controls_.Get<QLineEdit>(field)->setText(QtText(text));
 }
 
-void Form1Window::SelectAll(Control field)
-{
-    controls_.Get<QLineEdit>(field)->selectAll();
-}
+void Form1Window::SelectAll(Control field) { controls_.Get<QLineEdit>(field)->selectAll(); }
 
 CheckState Form1Window::CheckStateOf(Control check) const
 {
@@ -153,15 +149,9 @@ CheckState Form1Window::CheckStateOf(Control check) const
     return CheckState::Unchecked;
 }
 
-std::u16string Form1Window::DecimalSeparator() const
-{
-    return QLocale::system().decimalPoint().toStdU16String();
-}
+std::u16string Form1Window::DecimalSeparator() const { return QLocale::system().decimalPoint().toStdU16String(); }
 
-void Form1Window::ShowMessage(std::u16string_view prompt)
-{
-    services_.showMessage(this, QtText(prompt));
-}
+void Form1Window::ShowMessage(std::u16string_view prompt) { services_.showMessage(this, QtText(prompt)); }
 
 void Form1Window::ShowInfo()
 {
@@ -170,9 +160,6 @@ void Form1Window::ShowInfo()
     dialog.exec();
 }
 
-void Form1Window::EndProgram()
-{
-    services_.endProgram();
-}
+void Form1Window::EndProgram() { services_.endProgram(); }
 
 } // namespace velmuran::qt

@@ -11,9 +11,7 @@
 
 namespace velmuran::qt {
 
-FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent)
-    : QDialog(parent)
-    , services_(std::move(services))
+FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent) : QDialog(parent), services_(std::move(services))
 {
     const WindowDesign& window = frm_about::Window;
     RenderFrame(window, this);
@@ -55,29 +53,17 @@ void FrmAboutDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void FrmAboutDialog::SetCaption(std::u16string_view caption)
-{
-    setWindowTitle(QtText(caption));
-}
+void FrmAboutDialog::SetCaption(std::u16string_view caption) { setWindowTitle(QtText(caption)); }
 
 void FrmAboutDialog::SetText(frm_about::Control control, std::u16string_view text)
 {
     velmuran::qt::SetCaption(frm_about::Window, controls_, IndexOf(control), text);
 }
 
-void FrmAboutDialog::Close()
-{
-    accept();
-}
+void FrmAboutDialog::Close() { accept(); }
 
-bool FrmAboutDialog::LaunchProgram(const std::u16string& path)
-{
-    return velmuran::qt::LaunchProgram(QtText(path));
-}
+bool FrmAboutDialog::LaunchProgram(const std::u16string& path) { return velmuran::qt::LaunchProgram(QtText(path)); }
 
-void FrmAboutDialog::ShowMessage(const std::u16string& prompt)
-{
-    services_.showMessage(this, QtText(prompt));
-}
+void FrmAboutDialog::ShowMessage(const std::u16string& prompt) { services_.showMessage(this, QtText(prompt)); }
 
 } // namespace velmuran::qt

@@ -95,8 +95,8 @@ QSize ClientSize(const WindowDesign& window)
 
 Qt::WindowFlags FrameFlags(WindowFrame frame)
 {
-    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags common =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     switch (frame) {
     case WindowFrame::Sizable:
         // The controls keep their places, so there is nothing to gain from maximizing.

@@ -18,9 +18,6 @@ void ShowMessage(QWidget* parent, const QString& prompt)
     box.exec();
 }
 
-void EndProgram()
-{
-    QCoreApplication::quit();
-}
+void EndProgram() { QCoreApplication::quit(); }
 
 } // namespace velmuran::qt

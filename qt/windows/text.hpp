@@ -13,9 +13,6 @@ inline QString QtName(std::string_view name)
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-inline QString QtText(std::u16string_view text)
-{
-    return QStringView(text).toString();
-}
+inline QString QtText(std::u16string_view text) { return QStringView(text).toString(); }
 
 } // namespace velmuran::qt

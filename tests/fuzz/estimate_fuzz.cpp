@@ -25,7 +25,8 @@ std::optional<std::u16string> figureOf(const std::u16string& message)
     if (message.size() < ResultPrefix.size() + ResultSuffix.size())
         return std::nullopt;
     const std::u16string_view view(message);
-    if (view.substr(0, ResultPrefix.size()) != ResultPrefix || view.substr(view.size() - ResultSuffix.size()) != ResultSuffix)
+    if (view.substr(0, ResultPrefix.size()) != ResultPrefix
+        || view.substr(view.size() - ResultSuffix.size()) != ResultSuffix)
         return std::nullopt;
     return message.substr(ResultPrefix.size(), message.size() - ResultPrefix.size() - ResultSuffix.size());
 }
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     EstimateInput in;
     in.geschlecht = provider.ConsumeFloatingPoint<float>();
-    std::generate(in.checkStates.begin(), in.checkStates.end(), [&] { return static_cast<CheckState>(provider.ConsumeIntegral<std::uint8_t>()); });
+    std::generate(in.checkStates.begin(), in.checkStates.end(),
+                  [&] { return static_cast<CheckState>(provider.ConsumeIntegral<std::uint8_t>()); });
     in.weightText = fuzz::ConsumeText(provider);
     std::generate(in.volumeTexts.begin(), in.volumeTexts.end(), [&] { return fuzz::ConsumeText(provider); });
     in.ownStrengthText = fuzz::ConsumeText(provider);
@@ -72,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     bool anyCounted = countsOwnDrink(in);
-    bool nothingNegative = !countsOwnDrink(in) || (ReadNumber(in.ownVolumeText) >= 0 && ReadNumber(in.ownStrengthText) >= 0);
+    bool nothingNegative =
+        !countsOwnDrink(in) || (ReadNumber(in.ownVolumeText) >= 0 && ReadNumber(in.ownStrengthText) >= 0);
     for (std::size_t i = 0; i < DrinkCount; ++i) {
         if (in.checkStates[i] == CheckState::Checked) {
             anyCounted = true;
@@ -95,13 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!anyCounted)
         Require(*figure == std::u16string(u"0") + separator + u"00", "no counted drink gives 0,00", message);
     else
-        Require(result.koerperwasser && *result.koerperwasser > 0, "a figure for a counted drink needs a body water", message);
+        Require(result.koerperwasser && *result.koerperwasser > 0, "a figure for a counted drink needs a body water",
+                message);
 
     // The separator is the only thing the locale changes.
     const char16_t other = separator == u',' ? u'.' : u',';
     std::u16string expected = message;
     expected[ResultPrefix.size() + figure->size() - 3] = other;
-    Require(ComputeEstimate(in, std::u16string_view(&other, 1)).message == expected, "only the separator follows the locale",
-            message);
+    Require(ComputeEstimate(in, std::u16string_view(&other, 1)).message == expected,
+            "only the separator follows the locale", message);
     return 0;
 }

@@ -22,7 +22,10 @@ constexpr char16_t Backspace = 8;
 
 bool isNumberCharacter(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
 
-bool onlyNumberCharacters(const std::u16string& text) { return std::all_of(text.begin(), text.end(), isNumberCharacter); }
+bool onlyNumberCharacters(const std::u16string& text)
+{
+    return std::all_of(text.begin(), text.end(), isNumberCharacter);
+}
 
 // A field edited as the core's one edit operation decides.
 struct Field : velmuran::testing::FieldModel {
@@ -53,8 +56,8 @@ void requireReadable(const Field& field)
     Require(field.text.size() <= field.maxLength(), "a field never holds more than its longest text", field.text);
     Require(onlyNumberCharacters(field.text), "a field only ever holds digits and periods", field.text);
     const double value = ReadNumber(field.text);
-    Require(value >= 0 && value < std::pow(10.0, static_cast<double>(field.maxLength())), "a field reads as a small non-negative number",
-            field.text);
+    Require(value >= 0 && value < std::pow(10.0, static_cast<double>(field.maxLength())),
+            "a field reads as a small non-negative number", field.text);
 }
 
 } // namespace
@@ -62,8 +65,8 @@ void requireReadable(const Field& field)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider provider(data, size);
-    const FieldKind kind =
-        provider.PickValueInArray({FieldKind::Weight, FieldKind::PresetVolume, FieldKind::OwnStrength, FieldKind::OwnVolume});
+    const FieldKind kind = provider.PickValueInArray(
+        {FieldKind::Weight, FieldKind::PresetVolume, FieldKind::OwnStrength, FieldKind::OwnVolume});
     Field field{{kind, std::u16string(RuleFor(kind).startText)}};
     requireReadable(field);
 
@@ -73,8 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto code = provider.ConsumeIntegral<char16_t>();
             const bool passes = code == Backspace || isNumberCharacter(code);
             Require(FilterKeyPress(code) == (passes ? std::optional<char16_t>(code) : std::nullopt),
-                    "only Backspace, the period and digits pass",
-                    std::u16string(1, code));
+                    "only Backspace, the period and digits pass", std::u16string(1, code));
             field.type(code);
             break;
         }
@@ -82,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::u16string pasted = fuzz::ConsumeText(provider);
             // The rules' whole say in a paste: the line edit inserts nothing the validator refuses,
             // so this is what keeps a refused paste from changing the field.
-            Require(IsAcceptedFieldText(pasted) == onlyNumberCharacters(pasted), "a paste is taken exactly when it is digits and periods",
-                    pasted);
+            Require(IsAcceptedFieldText(pasted) == onlyNumberCharacters(pasted),
+                    "a paste is taken exactly when it is digits and periods", pasted);
             field.paste(pasted);
             break;
         }

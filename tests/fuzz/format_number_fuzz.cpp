@@ -17,7 +17,8 @@ using velmuran::fuzz::Require;
 std::u16string reference(double value, int decimals, char16_t separator)
 {
     std::string text(400 + static_cast<std::size_t>(decimals), '\0');
-    const auto [end, ec] = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
+    const auto [end, ec] =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals);
     text.resize(static_cast<std::size_t>(end - text.data()));
     if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
         text.erase(0, 1);
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Half the time a value near the figures people see, so ties and near-ties come up often.
     const double value = provider.ConsumeBool() ? provider.ConsumeFloatingPointInRange<double>(-1e4, 1e4)
                                                 : provider.ConsumeFloatingPoint<double>();
-    const std::u16string pattern = decimals == 0 ? u"0" : u"0." + std::u16string(static_cast<std::size_t>(decimals), u'0');
+    const std::u16string pattern =
+        decimals == 0 ? u"0" : u"0." + std::u16string(static_cast<std::size_t>(decimals), u'0');
 
     const std::u16string text = velmuran::FormatNumber(value, pattern, std::u16string_view(&separator, 1));
     Require(text == reference(value, decimals, separator), "the figure holds the correctly rounded digits", text);
@@ -50,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::from_chars(narrow.data(), narrow.data() + narrow.size(), back);
         Require(back == value, "the text without a pattern reads back as the same value", plain);
         std::string fixed(400, '\0');
-        const auto [end, ec] = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed);
+        const auto [end, ec] =
+            std::to_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed);
         fixed.resize(static_cast<std::size_t>(end - fixed.data()));
         Require(narrow == fixed, "the text without a pattern is to_chars' fixed notation", plain);
     }

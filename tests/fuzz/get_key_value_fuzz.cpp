@@ -53,7 +53,10 @@ public:
 
 class CountingHost : public SysInfoHost, public FileFinder {
 public:
-    [[nodiscard]] std::u16string FindFile(const std::u16string& path) override { return fileExists ? path : std::u16string(); }
+    [[nodiscard]] std::u16string FindFile(const std::u16string& path) override
+    {
+        return fileExists ? path : std::u16string();
+    }
     [[nodiscard]] bool LaunchProgram(const std::u16string& /*path*/) override
     {
         ++launchAttempts;
@@ -147,7 +150,8 @@ void checkGetKeyValue(FuzzedDataProvider& provider)
             for (std::size_t i = bytes.size(); i-- > 0;)
                 number = number * 256 + static_cast<unsigned char>(bytes[i]);
             const std::string decimal = std::to_string(number);
-            Require(KeyVal == std::u16string(decimal.begin(), decimal.end()), "a 32-bit number reads as its decimal value", KeyVal);
+            Require(KeyVal == std::u16string(decimal.begin(), decimal.end()),
+                    "a 32-bit number reads as its decimal value", KeyVal);
         }
     } else {
         Require(KeyVal == incoming, "a value of another type leaves KeyVal as it was", KeyVal);

@@ -47,13 +47,20 @@ bool isControlRole(QAccessible::Role role)
 QString roleName(QAccessible::Role role)
 {
     switch (role) {
-    case QAccessible::CheckBox: return QStringLiteral("check box");
-    case QAccessible::RadioButton: return QStringLiteral("option");
-    case QAccessible::EditableText: return QStringLiteral("field");
-    case QAccessible::PushButton: return QStringLiteral("button");
-    case QAccessible::MenuItem: return QStringLiteral("menu item");
-    case QAccessible::StaticText: return QStringLiteral("text");
-    default: return QStringLiteral("role %1").arg(int(role));
+    case QAccessible::CheckBox:
+        return QStringLiteral("check box");
+    case QAccessible::RadioButton:
+        return QStringLiteral("option");
+    case QAccessible::EditableText:
+        return QStringLiteral("field");
+    case QAccessible::PushButton:
+        return QStringLiteral("button");
+    case QAccessible::MenuItem:
+        return QStringLiteral("menu item");
+    case QAccessible::StaticText:
+        return QStringLiteral("text");
+    default:
+        return QStringLiteral("role %1").arg(int(role));
     }
 }
 
@@ -229,7 +236,8 @@ private slots:
             QStringList labelledBy;
             for (const auto& [node, relation] : fieldNode->relations(QAccessible::Label))
                 labelledBy << node->text(QAccessible::Name);
-            QVERIFY2(labelledBy.contains(label->text()), qPrintable(fieldName + QStringLiteral(" labelled by ") + labelledBy.join(u',')));
+            QVERIFY2(labelledBy.contains(label->text()),
+                     qPrintable(fieldName + QStringLiteral(" labelled by ") + labelledBy.join(u',')));
         }
         // No other label of the window stands alone.
         for (auto* label : form->centralWidget()->findChildren<QLabel*>())
@@ -268,7 +276,8 @@ private slots:
             QTest::qWait(20); // menus open through the event loop
         }
         for (int i = 0; i < commands.size(); ++i)
-            QCOMPARE(qMakePair(commands[i], int(spies[i]->count())), qMakePair(commands[i], commands[i] == triggered ? 1 : 0));
+            QCOMPARE(qMakePair(commands[i], int(spies[i]->count())),
+                     qMakePair(commands[i], commands[i] == triggered ? 1 : 0));
         QTRY_VERIFY(!QApplication::activePopupWidget());
         if (triggered == QStringLiteral("mn_berechnen"))
             QCOMPARE(messages.size(), 1);
@@ -337,7 +346,8 @@ private slots:
             auto* dialog = qobject_cast<FrmAboutDialog*>(modal);
             QVERIFY(dialog);
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), QStringLiteral("Velmuran-Info"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name),
+                     QStringLiteral("Velmuran-Info"));
 
             QCOMPARE(unnamedControls(dialog).join(u'\n'), QString());
             QStringList read;
@@ -371,7 +381,8 @@ private slots:
             checked = true;
         });
         // Hilfe ▸ Info by keyboard: Alt+H, then Down past "Hilfe zum Programm" and the line.
-        for (const QKeyCombination key : {QKeyCombination(Qt::ALT | Qt::Key_H), QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return)}) {
+        for (const QKeyCombination key :
+             {QKeyCombination(Qt::ALT | Qt::Key_H), QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_Return)}) {
             press(key);
             QTest::qWait(20);
         }

@@ -21,9 +21,8 @@ inline QStringList captionsThatDoNotFit(const QWidget* root)
         QSize needed;
         if (const auto* label = qobject_cast<const QLabel*>(w)) {
             text = label->text();
-            needed = label->wordWrap()
-                ? fm.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text).size()
-                : QSize(fm.horizontalAdvance(text), fm.height());
+            needed = label->wordWrap() ? fm.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text).size()
+                                       : QSize(fm.horizontalAdvance(text), fm.height());
         } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
             text = box->title();
             needed = QSize(fm.horizontalAdvance(text) + 2 * fm.averageCharWidth(), 0);
@@ -34,7 +33,8 @@ inline QStringList captionsThatDoNotFit(const QWidget* root)
             text = button->text();
             QStyleOptionButton option;
             option.initFrom(button);
-            const auto indicator = qobject_cast<const QRadioButton*>(w) ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
+            const auto indicator =
+                qobject_cast<const QRadioButton*>(w) ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
             needed = QSize(fm.horizontalAdvance(text) + w->style()->pixelMetric(indicator, &option, w)
                                + w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, w),
                            fm.height());
@@ -44,8 +44,10 @@ inline QStringList captionsThatDoNotFit(const QWidget* root)
         if (needed.width() > w->width() || needed.height() > w->height()) {
             misfits << QStringLiteral("%1 \"%2\" needs %3×%4 px, has %5×%6")
                            .arg(w->objectName(), text)
-                           .arg(needed.width()).arg(needed.height())
-                           .arg(w->width()).arg(w->height());
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(w->width())
+                           .arg(w->height());
         }
     }
     return misfits;

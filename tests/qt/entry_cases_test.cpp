@@ -22,10 +22,7 @@ using velmuran::testing::EntryStart;
 
 namespace {
 
-QWidget* widgetOf(const QWidget* window, const ControlDesign& row)
-{
-    return findControl(window, QtName(row.name));
-}
+QWidget* widgetOf(const QWidget* window, const ControlDesign& row) { return findControl(window, QtName(row.name)); }
 
 // The control Tab leaves for `control`: the one before it in the window's focus order.
 const ControlDesign& before(form1::Control control)

@@ -47,7 +47,10 @@ private:
     int endRequests = 0;
 
     template <typename T = QWidget>
-    T* control(const QString& name) const { return findControl<T>(form.get(), name); }
+    T* control(const QString& name) const
+    {
+        return findControl<T>(form.get(), name);
+    }
     QLineEdit* field(const QString& name) const { return control<QLineEdit>(name); }
     QAction* command(const QString& name) const { return control<QAction>(name); }
 
@@ -120,7 +123,8 @@ private slots:
                     }
                 }
             }
-            QVERIFY2(firstInk >= 0 && firstInk < 6, qPrintable(name + QStringLiteral(" ink starts at %1").arg(firstInk)));
+            QVERIFY2(firstInk >= 0 && firstInk < 6,
+                     qPrintable(name + QStringLiteral(" ink starts at %1").arg(firstInk)));
         }
     }
 
@@ -243,7 +247,8 @@ private slots:
         for (auto* a : bar[2]->menu()->actions())
             hilfe << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(datei, QStringList{QStringLiteral("&Ende")});
-        QCOMPARE(hilfe, (QStringList{QStringLiteral("Hilfe zum &Programm"), QStringLiteral("-"), QStringLiteral("Info")}));
+        QCOMPARE(hilfe,
+                 (QStringList{QStringLiteral("Hilfe zum &Programm"), QStringLiteral("-"), QStringLiteral("Info")}));
     }
 
     void tabOrderRunsGenderDrinksWeightVolumesOwnDrink()
@@ -331,10 +336,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
-        QTest::newRow("digits") << "12" << "12";
-        QTest::newRow("period") << "1.5" << "1.5";
-        QTest::newRow("comma") << "1,5" << "15";
-        QTest::newRow("letters and signs") << "a-b+c e" << "";
+        QTest::newRow("digits") << "12"
+                                << "12";
+        QTest::newRow("period") << "1.5"
+                                << "1.5";
+        QTest::newRow("comma") << "1,5"
+                               << "15";
+        QTest::newRow("letters and signs") << "a-b+c e"
+                                           << "";
     }
 
     void keyRuleLetsOnlyDigitsPeriodAndBackspaceIn()
@@ -394,10 +403,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("own strength empty") << "Text3" << "" << "0";
-        QTest::newRow("own volume empty") << "Text4" << "" << "0";
-        QTest::newRow("lone period stays") << "Text1" << "." << ".";
-        QTest::newRow("number stays") << "Text2(0)" << "33" << "33";
+        QTest::newRow("own strength empty") << "Text3"
+                                            << ""
+                                            << "0";
+        QTest::newRow("own volume empty") << "Text4"
+                                          << ""
+                                          << "0";
+        QTest::newRow("lone period stays") << "Text1"
+                                           << "."
+                                           << ".";
+        QTest::newRow("number stays") << "Text2(0)"
+                                      << "33"
+                                      << "33";
     }
 
     void leavingAnEmptyFieldRefillsIt()
@@ -443,12 +460,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("result");
-        QTest::newRow("negative refused") << "Text2(0)" << "-500" << "75";
-        QTest::newRow("comma refused") << "Text2(0)" << "1,5" << "75";
-        QTest::newRow("digits taken") << "Text2(0)" << "500" << "500";
-        QTest::newRow("letters after digits refused whole") << "Text1" << "123abc" << "75";
-        QTest::newRow("cut to weight limit") << "Text1" << "12345" << "123";
-        QTest::newRow("cut to strength limit") << "Text3" << "40.5" << "40";
+        QTest::newRow("negative refused") << "Text2(0)"
+                                          << "-500"
+                                          << "75";
+        QTest::newRow("comma refused") << "Text2(0)"
+                                       << "1,5"
+                                       << "75";
+        QTest::newRow("digits taken") << "Text2(0)"
+                                      << "500"
+                                      << "500";
+        QTest::newRow("letters after digits refused whole") << "Text1"
+                                                            << "123abc"
+                                                            << "75";
+        QTest::newRow("cut to weight limit") << "Text1"
+                                             << "12345"
+                                             << "123";
+        QTest::newRow("cut to strength limit") << "Text3"
+                                               << "40.5"
+                                               << "40";
     }
 
     void pasteFollowsTheTypingRule()
@@ -560,7 +589,8 @@ private slots:
             seen << dialog->windowTitle();
             // A click delivered the way the platform delivers it, so modality applies.
             auto* beer = control<QCheckBox>(QStringLiteral("Check1(0)"));
-            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, beer->mapTo(form.get(), QPoint(6, beer->height() / 2)));
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                              beer->mapTo(form.get(), QPoint(6, beer->height() / 2)));
             checkBoxReacted = beer->isChecked();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });

@@ -28,7 +28,10 @@ private:
     int endRequests = 0;
 
     template <typename T = QWidget>
-    T* control(const QString& name) const { return findControl<T>(dialog.get(), name); }
+    T* control(const QString& name) const
+    {
+        return findControl<T>(dialog.get(), name);
+    }
 
 private slots:
     void init() { showRecorded(dialog, messages, endRequests); }
@@ -43,9 +46,10 @@ private slots:
         QCOMPARE(control<QLabel>(QStringLiteral("lblDescription"))->text(),
                  QStringLiteral("Dieses Programm ist Freeware und darf kostenlos weitergegeben werden."));
         QCOMPARE(control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Autor: das Velmuran-Team"));
-        QCOMPARE(control<QLabel>(QStringLiteral("lblDisclaimer"))->text(),
-                 QStringLiteral("Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung "
-                                "dieses Programms enstehen, wird keine Haftung übernommen."));
+        QCOMPARE(
+            control<QLabel>(QStringLiteral("lblDisclaimer"))->text(),
+            QStringLiteral("Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung "
+                           "dieses Programms enstehen, wird keine Haftung übernommen."));
         QCOMPARE(control<QPushButton>(QStringLiteral("cmdOK"))->text(), QStringLiteral("&OK"));
         QCOMPARE(control<QPushButton>(QStringLiteral("cmdSysInfo"))->text(), QStringLiteral("&System-Info..."));
     }
@@ -56,7 +60,8 @@ private slots:
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         const auto flags = dialog->windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
-        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
+        QVERIFY(
+            !(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint)));
         QVERIFY(!dialog->windowIcon().isNull());
 
         auto* picture = control<QLabel>(QStringLiteral("picIcon"));

@@ -52,10 +52,7 @@ QRect inkBox(const QImage& image)
     return box;
 }
 
-QImage rendering(QWidget* w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage rendering(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Renders the control in its own box and in a roomier one: a caption that is cut off shows
 // less ink in its own box. Wrapping text gets more height only, as more width would rewrap it.

@@ -77,13 +77,13 @@ inline void whenModalShows(QObject* owner, const std::function<void(QWidget*)>& 
 
 // Window tests run as the program does (the same application setup, Fusion style among it), with
 // German number settings unless the run names others.
-#define VELMURAN_WINDOW_TEST_MAIN(TestClass)                                                       \
-    int main(int argc, char* argv[])                                                               \
-    {                                                                                              \
-        if (qEnvironmentVariableIsEmpty("LC_ALL"))                                                 \
-            qputenv("LC_ALL", "de_DE.UTF-8");                                                      \
-        QApplication app(argc, argv);                                                              \
-        velmuran::qt::PrepareApplication();                                                            \
-        TestClass test;                                                                            \
-        return QTest::qExec(&test, argc, argv);                                                    \
+#define VELMURAN_WINDOW_TEST_MAIN(TestClass)                                                                           \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        if (qEnvironmentVariableIsEmpty("LC_ALL"))                                                                     \
+            qputenv("LC_ALL", "de_DE.UTF-8");                                                                          \
+        QApplication app(argc, argv);                                                                                  \
+        velmuran::qt::PrepareApplication();                                                                            \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

@@ -17,10 +17,7 @@ std::string folded(std::string_view name)
 
 } // namespace
 
-void MemoryRegistry::AddKey(KeyHandle root, std::string_view path)
-{
-    keys_.try_emplace({root, folded(path)});
-}
+void MemoryRegistry::AddKey(KeyHandle root, std::string_view path) { keys_.try_emplace({root, folded(path)}); }
 
 void MemoryRegistry::SetValue(KeyHandle root, std::string_view path, std::string_view name, Value value)
 {
@@ -64,14 +61,8 @@ RegistryStatus MemoryRegistry::CloseKey(KeyHandle key)
     return open_.erase(key) == 1 ? RegistrySuccess : RegistryInvalidHandle;
 }
 
-std::string MemoryRegistry::ToAnsi(std::u16string_view text) const
-{
-    return TextToWindows1252(text);
-}
+std::string MemoryRegistry::ToAnsi(std::u16string_view text) const { return TextToWindows1252(text); }
 
-std::u16string MemoryRegistry::FromAnsi(std::string_view bytes) const
-{
-    return Windows1252ToText(bytes);
-}
+std::u16string MemoryRegistry::FromAnsi(std::string_view bytes) const { return Windows1252ToText(bytes); }
 
 } // namespace velmuran

@@ -25,10 +25,10 @@ public:
     // Sets a value, creating its key.
     void SetValue(KeyHandle root, std::string_view path, std::string_view name, Value value);
 
-    RegistryStatus OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t options,
-                           std::uint32_t access, KeyHandle& key) override;
-    RegistryStatus QueryValue(KeyHandle key, const std::string& valueName, std::uint32_t& type,
-                              unsigned char* data, std::uint32_t& size) override;
+    RegistryStatus OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                           KeyHandle& key) override;
+    RegistryStatus QueryValue(KeyHandle key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+                              std::uint32_t& size) override;
     RegistryStatus CloseKey(KeyHandle key) override;
 
     [[nodiscard]] std::string ToAnsi(std::u16string_view text) const override;

@@ -23,8 +23,8 @@ public:
 
     explicit RecordingRegistry(Registry& inner) : inner_(inner) {}
 
-    RegistryStatus OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t options,
-                           std::uint32_t access, KeyHandle& key) override
+    RegistryStatus OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                           KeyHandle& key) override
     {
         opens.push_back({root, subKey, options, access});
         const RegistryStatus status = inner_.OpenKey(root, subKey, options, access, key);
@@ -33,8 +33,8 @@ public:
         return status;
     }
 
-    RegistryStatus QueryValue(KeyHandle key, const std::string& valueName, std::uint32_t& type,
-                              unsigned char* data, std::uint32_t& size) override
+    RegistryStatus QueryValue(KeyHandle key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+                              std::uint32_t& size) override
     {
         queries.push_back(valueName);
         return inner_.QueryValue(key, valueName, type, data, size);
@@ -59,8 +59,8 @@ public:
 
     std::vector<Open> opens;
     std::vector<std::string> queries;
-    std::set<KeyHandle> openHandles;      // opened and not yet closed
-    std::vector<KeyHandle> strayCloses;   // closes of handles that were never opened
+    std::set<KeyHandle> openHandles;    // opened and not yet closed
+    std::vector<KeyHandle> strayCloses; // closes of handles that were never opened
 
 private:
     Registry& inner_;

@@ -42,7 +42,8 @@ TEST(ColumnLayout, PairsFromTheTableShareARow)
     const Case cases[] = {
         {"options, one per row", Control::Frame1, 1, "Option1(0)\nOption1(1)"},
         {"each drink beside its amount", Control::Frame2, 2,
-         "Check1(0) | Text2(0)\nCheck1(1) | Text2(1)\nCheck1(2) | Text2(2)\nCheck1(3) | Text2(3)\nCheck1(4) | Text2(4)"},
+         "Check1(0) | Text2(0)\nCheck1(1) | Text2(1)\nCheck1(2) | Text2(2)\nCheck1(3) | Text2(3)\nCheck1(4) | "
+         "Text2(4)"},
         {"a field alone", Control::Frame3, 1, "Text1"},
         {"labels above their fields, side by side", Control::Frame4, 2, "Label1 | Label2\nText3 | Text4"},
     };

@@ -22,10 +22,11 @@ TEST(Captions, AmpersandMarksTheAccessKeyAndIsNotShown)
         std::u16string_view shown;
         std::optional<char16_t> key;
     };
-    for (const Case& c : {Case{u"&Berechnen", u"Berechnen", u'B'}, Case{u"Hilfe zum &Programm", u"Hilfe zum Programm", u'P'},
-                          Case{u"&System-Info...", u"System-Info...", u'S'}, Case{u"Info", u"Info", std::nullopt},
-                          Case{u"Salz && Pfeffer", u"Salz & Pfeffer", std::nullopt},
-                          Case{u"A && &B", u"A & B", u'B'}, Case{u"Ende&", u"Ende&", std::nullopt}, Case{u"", u"", std::nullopt}}) {
+    for (const Case& c :
+         {Case{u"&Berechnen", u"Berechnen", u'B'}, Case{u"Hilfe zum &Programm", u"Hilfe zum Programm", u'P'},
+          Case{u"&System-Info...", u"System-Info...", u'S'}, Case{u"Info", u"Info", std::nullopt},
+          Case{u"Salz && Pfeffer", u"Salz & Pfeffer", std::nullopt}, Case{u"A && &B", u"A & B", u'B'},
+          Case{u"Ende&", u"Ende&", std::nullopt}, Case{u"", u"", std::nullopt}}) {
         EXPECT_EQ(ShownCaption(c.caption), c.shown) << std::string(c.shown.begin(), c.shown.end());
         EXPECT_EQ(AccessKey(c.caption), c.key) << std::string(c.shown.begin(), c.shown.end());
     }
@@ -37,11 +38,11 @@ TEST(AccessibleNames, FieldsAreNamedByTheirOwnNameAnotherCaptionOrTheirLabel)
         F control;
         std::u16string_view name;
     };
-    for (const Case& c : {Case{F::Text1, u"Gewicht in Kg"}, Case{F::Text2_0, u"Bier, Menge in ml"},
-                          Case{F::Text2_3, u"Likör, Menge in ml"}, Case{F::Text2_4, u"Schnaps, Menge in ml"},
-                          Case{F::Text3, u"Volumenprozent"}, Case{F::Text4, u"Getränkemenge in ml"},
-                          Case{F::Check1_0, u"Bier"}, Case{F::Option1_1, u"weiblich"},
-                          Case{F::Frame2, u"Getränkeauswahl und Menge in ml"}}) {
+    for (const Case& c :
+         {Case{F::Text1, u"Gewicht in Kg"}, Case{F::Text2_0, u"Bier, Menge in ml"},
+          Case{F::Text2_3, u"Likör, Menge in ml"}, Case{F::Text2_4, u"Schnaps, Menge in ml"},
+          Case{F::Text3, u"Volumenprozent"}, Case{F::Text4, u"Getränkemenge in ml"}, Case{F::Check1_0, u"Bier"},
+          Case{F::Option1_1, u"weiblich"}, Case{F::Frame2, u"Getränkeauswahl und Menge in ml"}}) {
         EXPECT_EQ(AccessibleName(form1::Window, IndexOf(c.control)), c.name) << form1::RowOf(c.control).name;
     }
     EXPECT_EQ(AccessibleName(frm_about::Window, IndexOf(A::cmdOK)), u"OK");
@@ -97,7 +98,8 @@ TEST(OptionGroups, OptionsFollowingEachOtherInOneContainerFormAGroup)
     EXPECT_EQ(OptionGroup(Grouped, 5), 3);
     const std::vector<bool> starts{true, true, false, true, true, true, true};
     for (ControlIndex i = 0; i < static_cast<ControlIndex>(GroupedControls.size()); ++i)
-        EXPECT_EQ(StartsGroup(Grouped, i), starts[static_cast<std::size_t>(i)]) << GroupedControls[static_cast<std::size_t>(i)].name;
+        EXPECT_EQ(StartsGroup(Grouped, i), starts[static_cast<std::size_t>(i)])
+            << GroupedControls[static_cast<std::size_t>(i)].name;
 
     EXPECT_EQ(OptionGroup(form1::Window, IndexOf(F::Option1_0)), 0);
     EXPECT_EQ(OptionGroup(form1::Window, IndexOf(F::Option1_1)), 0);
@@ -125,14 +127,14 @@ TEST(TabStops, TabFollowsTheFocusOrderAndEntersAGroupAtItsChosenOption)
              Case{F::Check1_0, false, woman, woman},          // entered back at the chosen option
              Case{F::Check1_0, false, NoControl, man},        // or at its first when none is chosen
              Case{F::Check1_4, true, man, I(F::Text1)},       // the weight, in its own frame, comes between
-             Case{F::Text1, true, man, I(F::Text2_0)},
-             Case{F::Text1, false, man, I(F::Check1_4)},
+             Case{F::Text1, true, man, I(F::Text2_0)}, Case{F::Text1, false, man, I(F::Check1_4)},
              Case{F::Text2_4, true, man, I(F::Text3)},
-             Case{F::Text4, true, man, NoControl},            // past the last: out of the window
-             Case{F::Option1_0, false, man, NoControl},       // before the first
-             Case{F::Label1, true, man, NoControl},           // a label is no stop and has none after it
+             Case{F::Text4, true, man, NoControl},      // past the last: out of the window
+             Case{F::Option1_0, false, man, NoControl}, // before the first
+             Case{F::Label1, true, man, NoControl},     // a label is no stop and has none after it
          })
-        EXPECT_EQ(next(c.from, c.forward, c.chosen), c.expected) << form1::RowOf(c.from).name << (c.forward ? " Tab" : " Shift+Tab");
+        EXPECT_EQ(next(c.from, c.forward, c.chosen), c.expected)
+            << form1::RowOf(c.from).name << (c.forward ? " Tab" : " Shift+Tab");
 
     const auto nextInAbout = [&](A from, bool forward) {
         return NextTabStop(frm_about::Window, I(from), forward, [](ControlIndex) { return false; });
@@ -159,17 +161,27 @@ TEST(StartFocusRule, TheFirstControlThatTakesTheFocusAndAnOptionIsChosen)
     EXPECT_EQ(about.control, IndexOf(A::cmdOK));
     EXPECT_FALSE(about.choose);
     const std::vector<const ControlDesign*> order = FocusOrder(form1::Window);
-    EXPECT_TRUE(std::none_of(order.begin(), order.end(), [](const ControlDesign* row) { return row->kind == ControlKind::Frame || row->kind == ControlKind::Label; }));
+    EXPECT_TRUE(std::none_of(order.begin(), order.end(), [](const ControlDesign* row) {
+        return row->kind == ControlKind::Frame || row->kind == ControlKind::Label;
+    }));
     EXPECT_EQ(order.size(), 2U + 5U + 8U);
 }
 
 TEST(FontFitting, TheLargestQuarterPointSizeAtWhichAllFitsDownToSix)
 {
     std::vector<double> tried;
-    EXPECT_EQ(FittingPointSize([&](double size) { tried.push_back(size); return true; }), 8.0);
+    EXPECT_EQ(FittingPointSize([&](double size) {
+                  tried.push_back(size);
+                  return true;
+              }),
+              8.0);
     EXPECT_EQ(tried, std::vector<double>{8.0});
     tried.clear();
-    EXPECT_EQ(FittingPointSize([&](double size) { tried.push_back(size); return size <= 7.5; }), 7.5);
+    EXPECT_EQ(FittingPointSize([&](double size) {
+                  tried.push_back(size);
+                  return size <= 7.5;
+              }),
+              7.5);
     EXPECT_EQ(tried, (std::vector<double>{8.0, 7.75, 7.5}));
     EXPECT_EQ(FittingPointSize([](double) { return false; }), SmallestPointSize);
     EXPECT_EQ(PointSizeOf(ControlFont::Dialog, 8), 8);
@@ -209,13 +221,17 @@ TEST(DesignInvariants, ALayoutWithAControlOutsideItsFrameOrAGapInTheTabOrderIsRe
     // The compile-time check itself, on tables that break it.
     constexpr TwipsSize client{1000, 1000};
     constexpr ControlDesign frame{0, "Frame1", ControlKind::Frame, NoControl, u"", {0, 0, 500, 500}, 0};
-    const auto inFrame = [](TwipsRect place, int tab) { return ControlDesign{1, "Text1", ControlKind::Text, 0, u"", place, tab}; };
+    const auto inFrame = [](TwipsRect place, int tab) {
+        return ControlDesign{1, "Text1", ControlKind::Text, 0, u"", place, tab};
+    };
     EXPECT_TRUE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 1)}, client));
-    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({450, 10, 100, 100}, 1)}, client)) << "past the frame's right edge";
+    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({450, 10, 100, 100}, 1)}, client))
+        << "past the frame's right edge";
     EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, -1, 100, 100}, 1)}, client)) << "above the frame";
     EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 0, 100}, 1)}, client)) << "no width";
     EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 2)}, client)) << "tab index 1 missing";
-    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 1)}, TwipsSize{400, 1000})) << "frame past the window";
+    EXPECT_FALSE(IsSoundLayout(std::array{frame, inFrame({10, 10, 100, 100}, 1)}, TwipsSize{400, 1000}))
+        << "frame past the window";
     const ControlDesign first{0, "Frame1", ControlKind::Frame, NoControl, u"", {0, 0, 500, 500}, 1};
     EXPECT_FALSE(IsSoundLayout(std::array{first, inFrame({10, 10, 100, 100}, 0)}, client)) << "rows out of tab order";
 }

@@ -46,7 +46,12 @@ TEST(FieldEdit, EveryInputBecomesOneReplacementOrARefusal)
         {"a change in the middle keeps both ends", K::PresetVolume, u"12", {1, 1}, ChangedText{u"1002", 3}, u"1002", 3},
         {"a deletion is let through", K::Weight, u"75", {2, 2}, ChangedText{u"7", 1}, u"7", 1},
         {"a replaced selection is judged as inserted", K::Weight, u"75", {0, 2}, ChangedText{u"8", 1}, u"8", 1},
-        {"a change of which nothing fits is refused", K::OwnStrength, u"12", {2, 2}, ChangedText{u"123", 3}, std::nullopt},
+        {"a change of which nothing fits is refused",
+         K::OwnStrength,
+         u"12",
+         {2, 2},
+         ChangedText{u"123", 3},
+         std::nullopt},
     };
     for (const Case& c : cases) {
         const auto edit = EditField(c.kind, c.text, c.selection, c.input);

@@ -39,7 +39,7 @@ TEST(FieldRules, InsertedTextIsCheckedWholeThenCutToTheRoomLeft)
         {FieldKind::Weight, u"1234", 0, u"123"},
         {FieldKind::Weight, u"5678", 1, u"56"},
         {FieldKind::Weight, u"5", 3, u""},
-        {FieldKind::Weight, u"5", 7, u""},          // a field already over its limit takes nothing more
+        {FieldKind::Weight, u"5", 7, u""},               // a field already over its limit takes nothing more
         {FieldKind::Weight, u"123abc", 0, std::nullopt}, // refused whole, not cut to a harmless "123"
         {FieldKind::PresetVolume, u"12345", 0, u"1234"},
         {FieldKind::PresetVolume, u"1234x", 0, std::nullopt},
@@ -61,14 +61,14 @@ TEST(FieldRules, AChangeIsFoundBetweenTheTextBeforeAndAfter)
         std::u16string_view inserted;
     };
     const Case cases[] = {
-        {u"75", u"758", 3, u"8"},    // typed at the end
-        {u"75", u"7a5", 2, u"a"},    // typed in the middle
-        {u"55", u"555", 1, u"5"},    // the caret keeps the end run from taking the typed 5
-        {u"123", u"9", 1, u"9"},     // the whole text replaced
-        {u"123", u"13", 1, u""},     // a character deleted: nothing inserted
-        {u"0", u"0", 1, u""},        // no change
-        {u"", u"12", 2, u"12"},      // into an empty field
-        {u"12", u"1x2", 99, u"x2"},  // a caret past the end counts as at the end: no end run stays
+        {u"75", u"758", 3, u"8"},   // typed at the end
+        {u"75", u"7a5", 2, u"a"},   // typed in the middle
+        {u"55", u"555", 1, u"5"},   // the caret keeps the end run from taking the typed 5
+        {u"123", u"9", 1, u"9"},    // the whole text replaced
+        {u"123", u"13", 1, u""},    // a character deleted: nothing inserted
+        {u"0", u"0", 1, u""},       // no change
+        {u"", u"12", 2, u"12"},     // into an empty field
+        {u"12", u"1x2", 99, u"x2"}, // a caret past the end counts as at the end: no end run stays
     };
     for (const Case& c : cases) {
         const auto [head, tail] = ChangeBetween(c.before, c.now, c.cursor);
@@ -87,20 +87,21 @@ TEST(FieldRules, ATouchKeypadsDecimalKeyGivesThePeriod)
         std::u16string_view given;
     };
     const Case cases[] = {
-        {u",", u",", u"."},            // German region: the comma key is the decimal key
-        {u".", u".", u"."},            // English region: already the period
-        {u".", u",", u"."},            // a keypad that has both: the period stays a period
+        {u",", u",", u"."},           // German region: the comma key is the decimal key
+        {u".", u".", u"."},           // English region: already the period
+        {u".", u",", u"."},           // a keypad that has both: the period stays a period
         {u"\u066B", u"\u066B", u"."}, // Arabic decimal separator
-        {u",", u".", u","},            // a comma where the region's separator is the period
-        {u"5", u",", u"5"},            // digits are left alone
-        {u",,", u",", u",,"},          // more than the one key: not the decimal key
-        {u"1,5", u",", u"1,5"},        // nor a composed number
-        {u",", u"", u","},             // no separator known: nothing to match
+        {u",", u".", u","},           // a comma where the region's separator is the period
+        {u"5", u",", u"5"},           // digits are left alone
+        {u",,", u",", u",,"},         // more than the one key: not the decimal key
+        {u"1,5", u",", u"1,5"},       // nor a composed number
+        {u",", u"", u","},            // no separator known: nothing to match
         {u"", u",", u""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FromTouchKeypad(c.typed, c.separator), c.given)
-            << std::string(c.typed.begin(), c.typed.end()) << " with " << std::string(c.separator.begin(), c.separator.end());
+            << std::string(c.typed.begin(), c.typed.end()) << " with "
+            << std::string(c.separator.begin(), c.separator.end());
 }
 
 TEST(FieldRules, KindsCarryTheirStartLimitRefillAndTooltip)
@@ -112,10 +113,10 @@ TEST(FieldRules, KindsCarryTheirStartLimitRefillAndTooltip)
         std::u16string refill;
         std::u16string tooltip;
     };
-    for (const auto& row : {Row{FieldKind::Weight, u"75", 3, u"1", u""},
-                            Row{FieldKind::PresetVolume, u"0", 4, u"0", u"1 Liter = 1000"},
-                            Row{FieldKind::OwnStrength, u"0", 2, u"0", u""},
-                            Row{FieldKind::OwnVolume, u"0", 4, u"0", u"1 Liter = 1000"}}) {
+    for (const auto& row :
+         {Row{FieldKind::Weight, u"75", 3, u"1", u""}, Row{FieldKind::PresetVolume, u"0", 4, u"0", u"1 Liter = 1000"},
+          Row{FieldKind::OwnStrength, u"0", 2, u"0", u""},
+          Row{FieldKind::OwnVolume, u"0", 4, u"0", u"1 Liter = 1000"}}) {
         const auto& rule = RuleFor(row.kind);
         EXPECT_EQ(rule.kind, row.kind);
         EXPECT_EQ(rule.startText, row.start);

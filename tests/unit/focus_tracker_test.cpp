@@ -13,10 +13,7 @@ namespace {
 using F = form1::Control;
 using P = FocusPeer;
 
-constexpr ControlIndex I(F control)
-{
-    return IndexOf(control);
-}
+constexpr ControlIndex I(F control) { return IndexOf(control); }
 
 // What one engine reports while the user does something, as the page sees it.
 struct Signal {
@@ -59,11 +56,11 @@ TEST(FocusTracker, OneMoveToAnotherControlWhateverOrderTheEngineReportsItIn)
         std::vector<Signal> signals;
     };
     const std::vector<Case> cases{
-        {"press, blur with its target, focus", {{Signal::Press, F::Text3, {}}, {Signal::Blur, F::Text4, F::Text3},
-                                                {Signal::Focus, F::Text3, F::Text4}}},
+        {"press, blur with its target, focus",
+         {{Signal::Press, F::Text3, {}}, {Signal::Blur, F::Text4, F::Text3}, {Signal::Focus, F::Text3, F::Text4}}},
         {"blur and focus without a press", {{Signal::Blur, F::Text4, F::Text3}, {Signal::Focus, F::Text3, F::Text4}}},
-        {"press, blur towards nothing, focus", {{Signal::Press, F::Text3, {}}, {Signal::Blur, F::Text4, {}},
-                                                {Signal::Focus, F::Text3, {}}}},
+        {"press, blur towards nothing, focus",
+         {{Signal::Press, F::Text3, {}}, {Signal::Blur, F::Text4, {}}, {Signal::Focus, F::Text3, {}}}},
         {"a press and no focus events at all", {{Signal::Press, F::Text3, {}}}},
         {"a key reaching a control that took the focus unreported", {{Signal::Key, F::Text3, {}}}},
     };
@@ -132,7 +129,7 @@ TEST(FocusTracker, RefillFollowsTheMoveNotTheEventsThatReportIt)
     view.texts[I(F::Text4)] = u"";
     Apply(logic, tracker.Lost(I(F::Text4), NoControl)); // Tab out of the window
     EXPECT_EQ(view.texts[I(F::Text4)], u"");
-    Apply(logic, tracker.Enter(I(F::Text4)));  // pressed again, no focus event
+    Apply(logic, tracker.Enter(I(F::Text4)));    // pressed again, no focus event
     Apply(logic, tracker.Enter(I(F::Check1_0))); // a check box that takes no focus
     EXPECT_EQ(view.texts[I(F::Text4)], u"0");
 }

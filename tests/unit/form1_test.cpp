@@ -184,8 +184,8 @@ TEST_F(Form1Logic, LeavingAnEmptiedFieldRefillsItByKind)
         std::u16string after;
     };
     const Case cases[] = {
-        {Control::Text1, u"", u"1"},   {Control::Text2_2, u"", u"0"}, {Control::Text3, u"", u"0"},
-        {Control::Text4, u"", u"0"},   {Control::Text1, u" ", u" "},  {Control::Text4, u".", u"."},
+        {Control::Text1, u"", u"1"},    {Control::Text2_2, u"", u"0"}, {Control::Text3, u"", u"0"},
+        {Control::Text4, u"", u"0"},    {Control::Text1, u" ", u" "},  {Control::Text4, u".", u"."},
         {Control::Text1, u"80", u"80"},
     };
     for (const Case& c : cases) {
@@ -220,7 +220,8 @@ TEST_F(Form1Logic, KeyAndPasteRulesHoldInTheNumericFieldsOnly)
         EXPECT_EQ(form.KeyPress(field, u','), std::nullopt);
         EXPECT_EQ(form.KeyPress(field, 13), std::nullopt);
         EXPECT_EQ(form.KeyPress(field, 22), std::nullopt);
-        const std::u16string cut = std::u16string(u"12.5").substr(0, static_cast<std::size_t>(form1::RowOf(field).maxLength));
+        const std::u16string cut =
+            std::u16string(u"12.5").substr(0, static_cast<std::size_t>(form1::RowOf(field).maxLength));
         EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"12.5"}), (FieldEdit{0, 1, cut, cut.size()}));
         EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"-3"}), std::nullopt);
         EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"1,5"}), std::nullopt);
@@ -246,9 +247,9 @@ TEST(Form1Description, TabOrderRunsGenderDrinksWeightVolumesOwnDrink)
     std::vector<std::string_view> names(order.size());
     std::transform(order.begin(), order.end(), names.begin(), [](const ControlDesign* row) { return row->name; });
     const std::vector<std::string_view> expected{
-        "Frame1", "Option1(0)", "Option1(1)", "Frame2", "Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)",
-        "Check1(4)", "Frame3", "Text1", "Text2(0)", "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)",
-        "Frame4", "Label1", "Label2", "Text3", "Text4"};
+        "Frame1",    "Option1(0)", "Option1(1)", "Frame2", "Check1(0)", "Check1(1)", "Check1(2)",
+        "Check1(3)", "Check1(4)",  "Frame3",     "Text1",  "Text2(0)",  "Text2(1)",  "Text2(2)",
+        "Text2(3)",  "Text2(4)",   "Frame4",     "Label1", "Label2",    "Text3",     "Text4"};
     EXPECT_EQ(names, expected);
 }
 

@@ -56,24 +56,29 @@ TEST_P(GetKeyValueReads, TheValueAsText)
     EXPECT_EQ(value, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, GetKeyValueReads, ::testing::Values(
-    ValueCase{"TextDropsItsTerminator", RegistryText, "C:\\Tools\\info.exe\0"s, u"", u"C:\\Tools\\info.exe"},
-    ValueCase{"TextWithoutTerminatorIsKeptWhole", RegistryText, "abc", u"", u"abc"},
-    ValueCase{"OnlyTheLastZeroIsDropped", RegistryText, "ab\0\0"s, u"", u"ab\0"s},
-    ValueCase{"EmptyText", RegistryText, "\0"s, u"", u""},
-    ValueCase{"TextReplacesTheIncomingText", RegistryText, "new\0"s, u"old", u"new"},
-    ValueCase{"TextInTheAnsiCodePage", RegistryText, "C:\\Pr\xFC" "fung\x80\0"s, u"", u"C:\\Prüfung€"},
-    ValueCase{"TextOfExactlyTheBufferSize", RegistryText, std::string(1024, 'a'), u"", std::u16string(1024, u'a')},
-    ValueCase{"TextFillingTheBufferWithItsTerminator", RegistryText, std::string(1023, 'a') + '\0',
-              u"", std::u16string(1023, u'a')},
-    ValueCase{"Number", RegistryNumber, "\x34\x12\0\0"s, u"", u"4660"},
-    ValueCase{"NumberWithItsTopByteSet", RegistryNumber, "\x78\x56\x34\x12", u"", u"305419896"},
-    ValueCase{"LargestNumber", RegistryNumber, "\xFF\xFF\xFF\xFF", u"", u"4294967295"},
-    ValueCase{"NumberZero", RegistryNumber, "\0\0\0\0"s, u"", u"0"},
-    ValueCase{"RoundNumberInPlainDigits", RegistryNumber, "\0\x09\x3D\0"s, u"", u"4000000"},
-    ValueCase{"NumberAppendsToTheIncomingText", RegistryNumber, "\x12\0\0\0"s, u"1", u"16777234"}, // &h1000012
-    ValueCase{"OtherTypeKeepsTheIncomingText", ExpandableText, "%windir%\\x.exe\0"s, u"kept", u"kept"},
-    ValueCase{"BinaryKeepsTheIncomingText", Binary, "\x01\x02", u"", u""}),
+INSTANTIATE_TEST_SUITE_P(
+    Values, GetKeyValueReads,
+    ::testing::Values(
+        ValueCase{"TextDropsItsTerminator", RegistryText, "C:\\Tools\\info.exe\0"s, u"", u"C:\\Tools\\info.exe"},
+        ValueCase{"TextWithoutTerminatorIsKeptWhole", RegistryText, "abc", u"", u"abc"},
+        ValueCase{"OnlyTheLastZeroIsDropped", RegistryText, "ab\0\0"s, u"", u"ab\0"s},
+        ValueCase{"EmptyText", RegistryText, "\0"s, u"", u""},
+        ValueCase{"TextReplacesTheIncomingText", RegistryText, "new\0"s, u"old", u"new"},
+        ValueCase{"TextInTheAnsiCodePage", RegistryText,
+                  "C:\\Pr\xFC"
+                  "fung\x80\0"s,
+                  u"", u"C:\\Prüfung€"},
+        ValueCase{"TextOfExactlyTheBufferSize", RegistryText, std::string(1024, 'a'), u"", std::u16string(1024, u'a')},
+        ValueCase{"TextFillingTheBufferWithItsTerminator", RegistryText, std::string(1023, 'a') + '\0', u"",
+                  std::u16string(1023, u'a')},
+        ValueCase{"Number", RegistryNumber, "\x34\x12\0\0"s, u"", u"4660"},
+        ValueCase{"NumberWithItsTopByteSet", RegistryNumber, "\x78\x56\x34\x12", u"", u"305419896"},
+        ValueCase{"LargestNumber", RegistryNumber, "\xFF\xFF\xFF\xFF", u"", u"4294967295"},
+        ValueCase{"NumberZero", RegistryNumber, "\0\0\0\0"s, u"", u"0"},
+        ValueCase{"RoundNumberInPlainDigits", RegistryNumber, "\0\x09\x3D\0"s, u"", u"4000000"},
+        ValueCase{"NumberAppendsToTheIncomingText", RegistryNumber, "\x12\0\0\0"s, u"1", u"16777234"}, // &h1000012
+        ValueCase{"OtherTypeKeepsTheIncomingText", ExpandableText, "%windir%\\x.exe\0"s, u"kept", u"kept"},
+        ValueCase{"BinaryKeepsTheIncomingText", Binary, "\x01\x02", u"", u""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GetKeyValueTest, OpensTheKeyReadOnly)

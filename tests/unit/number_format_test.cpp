@@ -26,23 +26,16 @@ TEST_P(FormatTwoDecimals, UsesPatternAndSeparator)
     EXPECT_EQ(FormatNumber(c.value, u"0.00", c.separator), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, FormatTwoDecimals, ::testing::Values(
-    FormatCase{0.380952, u",", u"0,38"},
-    FormatCase{0.380952, u".", u"0.38"},
-    FormatCase{0, u",", u"0,00"},
-    FormatCase{0.5, u",", u"0,50"},
-    FormatCase{0.4848, u",", u"0,48"},
-    FormatCase{0.005000001, u",", u"0,01"},
-    FormatCase{9.999, u",", u"10,00"},
-    FormatCase{1234567.891, u",", u"1234567,89"},  // no grouping
-    FormatCase{1234567.891, u".", u"1234567.89"},
-    FormatCase{-1.5, u",", u"-1,50"},
-    FormatCase{-0.0, u",", u"0,00"},               // never a signed zero
-    FormatCase{-0.004, u",", u"0,00"},
-    FormatCase{-0.004, u".", u"0.00"},
-    FormatCase{-0.006, u",", u"-0,01"},
-    FormatCase{1e20, u",", u"100000000000000000000,00"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatTwoDecimals,
+    ::testing::Values(FormatCase{0.380952, u",", u"0,38"}, FormatCase{0.380952, u".", u"0.38"},
+                      FormatCase{0, u",", u"0,00"}, FormatCase{0.5, u",", u"0,50"}, FormatCase{0.4848, u",", u"0,48"},
+                      FormatCase{0.005000001, u",", u"0,01"}, FormatCase{9.999, u",", u"10,00"},
+                      FormatCase{1234567.891, u",", u"1234567,89"}, // no grouping
+                      FormatCase{1234567.891, u".", u"1234567.89"}, FormatCase{-1.5, u",", u"-1,50"},
+                      FormatCase{-0.0, u",", u"0,00"}, // never a signed zero
+                      FormatCase{-0.004, u",", u"0,00"}, FormatCase{-0.004, u".", u"0.00"},
+                      FormatCase{-0.006, u",", u"-0,01"}, FormatCase{1e20, u",", u"100000000000000000000,00"}));
 
 // Rounding follows the exact binary value: 1.005 is stored a little below 1.005 and 0.005 a
 // little above; true ties (0.125, 0.375) go to the even hundredth. A shortcut that scales by 100
@@ -53,10 +46,11 @@ TEST(FormatNumber, RoundsTheExactBinaryValueNearHalfHundredths)
         double value;
         std::u16string expected;
     };
-    for (const auto& c : {Case{1.005, u"1,00"}, Case{1.015, u"1,01"}, Case{2.675, u"2,67"}, Case{-2.675, u"-2,67"},
-                          Case{0.285, u"0,28"}, Case{0.045, u"0,04"}, Case{0.015, u"0,01"}, Case{0.025, u"0,03"},
-                          Case{0.075, u"0,07"}, Case{0.005, u"0,01"}, Case{0.125, u"0,12"}, Case{0.375, u"0,38"},
-                          Case{-0.125, u"-0,12"}, Case{21474836.475, u"21474836,48"}, Case{21474836.465, u"21474836,46"}})
+    for (const auto& c :
+         {Case{1.005, u"1,00"}, Case{1.015, u"1,01"}, Case{2.675, u"2,67"}, Case{-2.675, u"-2,67"},
+          Case{0.285, u"0,28"}, Case{0.045, u"0,04"}, Case{0.015, u"0,01"}, Case{0.025, u"0,03"}, Case{0.075, u"0,07"},
+          Case{0.005, u"0,01"}, Case{0.125, u"0,12"}, Case{0.375, u"0,38"}, Case{-0.125, u"-0,12"},
+          Case{21474836.475, u"21474836,48"}, Case{21474836.465, u"21474836,46"}})
         EXPECT_EQ(FormatNumber(c.value, u"0.00", u","), c.expected) << c.value;
 }
 
@@ -96,12 +90,12 @@ TEST(FormatNumber, WithoutPatternWritesPlainDigitsAtBothEnds)
         double value;
         std::u16string expected;
     };
-    for (const auto& c : {Case{1e-5, u"0.00001"}, Case{1.25e-7, u"0.000000125"}, Case{-3.5e-6, u"-0.0000035"},
-                          Case{0.00012345, u"0.00012345"}, Case{-0.0, u"-0"}, Case{9007199254740991.0, u"9007199254740991"},
-                          Case{9007199254740992.0, u"9007199254740992"}, Case{-9007199254740994.0, u"-9007199254740994"},
-                          Case{18446744073709551616.0, u"18446744073709551616"},
-                          Case{1e23, u"99999999999999991611392"}, Case{123456789012345678.0, u"123456789012345680"},
-                          Case{1234.5678e-10, u"0.00000012345678"}})
+    for (const auto& c :
+         {Case{1e-5, u"0.00001"}, Case{1.25e-7, u"0.000000125"}, Case{-3.5e-6, u"-0.0000035"},
+          Case{0.00012345, u"0.00012345"}, Case{-0.0, u"-0"}, Case{9007199254740991.0, u"9007199254740991"},
+          Case{9007199254740992.0, u"9007199254740992"}, Case{-9007199254740994.0, u"-9007199254740994"},
+          Case{18446744073709551616.0, u"18446744073709551616"}, Case{1e23, u"99999999999999991611392"},
+          Case{123456789012345678.0, u"123456789012345680"}, Case{1234.5678e-10, u"0.00000012345678"}})
         EXPECT_EQ(FormatNumber(c.value), c.expected) << c.value;
     const std::u16string largest = FormatNumber(std::numeric_limits<double>::max());
     EXPECT_EQ(largest.size(), 309U);

@@ -31,41 +31,20 @@ TEST_P(ReadNumberTable, ReadsTheLeadingNumber)
     EXPECT_EQ(ReadNumber(c.text), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(FieldTexts, ReadNumberTable, ::testing::Values(
-    ReadCase{u"", 0},
-    ReadCase{u".", 0},
-    ReadCase{u"abc", 0},
-    ReadCase{u"-", 0},
-    ReadCase{u"12.5.3", 12.5},
-    ReadCase{u"7:30", 7},
-    ReadCase{u" 1 2 ", 12},
-    ReadCase{u"\t5\n0", 50},
-    ReadCase{u"1\r2", 1},          // a carriage return is not skipped
-    ReadCase{u"1,5", 1},           // a comma ends the number whatever the locale
-    ReadCase{u"1e2", 100},
-    ReadCase{u"2D1", 20},
-    ReadCase{u"2d-1", 0.2},
-    ReadCase{u"1E+3", 1000},
-    ReadCase{u"1e", 1},            // a marker without digits is not an exponent
-    ReadCase{u"1e+x", 1},
-    ReadCase{u".5", 0.5},
-    ReadCase{u"5.", 5},
-    ReadCase{u"-3", -3},
-    ReadCase{u"- 3", -3},
-    ReadCase{u"+7", 7},
-    ReadCase{u"0500", 500},
-    ReadCase{u"&H1F", 31},
-    ReadCase{u"&h1f", 31},
-    ReadCase{u"&O17", 15},
-    ReadCase{u"&o 1 7", 15},
-    ReadCase{u"&H1G", 1},
-    ReadCase{u"&O8", 0},
-    ReadCase{u"&", 0},
-    ReadCase{u"&X1", 0},
-    ReadCase{u"1e-999", 0},
-    ReadCase{u"0e99999", 0},
-    ReadCase{u"\u00A05", 0}        // a non-breaking space is a misfit, not a blank
-));
+INSTANTIATE_TEST_SUITE_P(
+    FieldTexts, ReadNumberTable,
+    ::testing::Values(ReadCase{u"", 0}, ReadCase{u".", 0}, ReadCase{u"abc", 0}, ReadCase{u"-", 0},
+                      ReadCase{u"12.5.3", 12.5}, ReadCase{u"7:30", 7}, ReadCase{u" 1 2 ", 12}, ReadCase{u"\t5\n0", 50},
+                      ReadCase{u"1\r2", 1}, // a carriage return is not skipped
+                      ReadCase{u"1,5", 1},  // a comma ends the number whatever the locale
+                      ReadCase{u"1e2", 100}, ReadCase{u"2D1", 20}, ReadCase{u"2d-1", 0.2}, ReadCase{u"1E+3", 1000},
+                      ReadCase{u"1e", 1}, // a marker without digits is not an exponent
+                      ReadCase{u"1e+x", 1}, ReadCase{u".5", 0.5}, ReadCase{u"5.", 5}, ReadCase{u"-3", -3},
+                      ReadCase{u"- 3", -3}, ReadCase{u"+7", 7}, ReadCase{u"0500", 500}, ReadCase{u"&H1F", 31},
+                      ReadCase{u"&h1f", 31}, ReadCase{u"&O17", 15}, ReadCase{u"&o 1 7", 15}, ReadCase{u"&H1G", 1},
+                      ReadCase{u"&O8", 0}, ReadCase{u"&", 0}, ReadCase{u"&X1", 0}, ReadCase{u"1e-999", 0},
+                      ReadCase{u"0e99999", 0}, ReadCase{u"\u00A05", 0} // a non-breaking space is a misfit, not a blank
+                      ));
 
 TEST(ReadNumber, TooLargeReadsAsInfinityNeverNaN)
 {
@@ -97,8 +76,8 @@ TEST(ReadNumber, RoundsLikeACorrectlyRoundedParser)
     EXPECT_EQ(ReadNumber(u"0.1"), 0.1);
     EXPECT_EQ(ReadNumber(u"0.3"), 0.3);
     EXPECT_EQ(ReadNumber(u"123.456"), 123.456);
-    EXPECT_EQ(ReadNumber(u"9007199254740991"), 9007199254740991.0);  // 2^53 - 1, exact
-    EXPECT_EQ(ReadNumber(u"9007199254740993"), 9007199254740992.0);  // 2^53 + 1, ties to even
+    EXPECT_EQ(ReadNumber(u"9007199254740991"), 9007199254740991.0); // 2^53 - 1, exact
+    EXPECT_EQ(ReadNumber(u"9007199254740993"), 9007199254740992.0); // 2^53 + 1, ties to even
     EXPECT_EQ(ReadNumber(u"0.0000000000000000000001"), 1e-22);
     EXPECT_EQ(ReadNumber(u"0.00000000000000000000001"), 1e-23);
     EXPECT_EQ(ReadNumber(u"123456789012345678901234"), 123456789012345678901234.0);
@@ -117,11 +96,12 @@ TEST(ReadNumber, RoundsCorrectlyAtTheEndsOfTheRange)
         std::u16string text;
         double expected;
     };
-    for (const auto& c : {Case{u"4.9e-324", tiny}, Case{u"2.4703282292062328e-324", tiny},
-                          Case{u"2.4703282292062327e-324", 0}, Case{u"-4.9e-324", -tiny},
-                          Case{u"1e-320", 9.9998886718268301e-321}, Case{u"2.2250738585072011e-308", 2.2250738585072009e-308},
-                          Case{u"0.0000001d-313", 9.9998886718268301e-321}, Case{u"1.7976931348623158e308", huge},
-                          Case{u"1.7976931348623159e308", inf}, Case{u"-1.7976931348623159E308", -inf}})
+    for (const auto& c :
+         {Case{u"4.9e-324", tiny}, Case{u"2.4703282292062328e-324", tiny}, Case{u"2.4703282292062327e-324", 0},
+          Case{u"-4.9e-324", -tiny}, Case{u"1e-320", 9.9998886718268301e-321},
+          Case{u"2.2250738585072011e-308", 2.2250738585072009e-308}, Case{u"0.0000001d-313", 9.9998886718268301e-321},
+          Case{u"1.7976931348623158e308", huge}, Case{u"1.7976931348623159e308", inf},
+          Case{u"-1.7976931348623159E308", -inf}})
         EXPECT_EQ(ReadNumber(c.text), c.expected) << std::string(c.text.begin(), c.text.end());
 }
 

@@ -83,54 +83,81 @@ TEST_P(StartSysInfoCases, StartsTheProgramOrShowsTheMessage)
     EXPECT_EQ(registry.OpenedPaths(), c.openedKeys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, StartSysInfoCases, ::testing::Values(
-    StartCase{"ProgramEntryIsStartedAndTheFolderNeverRead",
-              [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryText, "C:\\Win\\info.exe\0"s); },
-              {u"C:\\Win\\info.exe"}, false, {ProgramKey}},
-    StartCase{"FolderEntryWithTheProgramInIt",
-              [](auto& memory, auto& host) {
-                  setFolderValue(memory, "C:\\Tools\0"s);
-                  host.files = {u"C:\\Tools\\MSINFO32.EXE"};
-              },
-              {u"C:\\Tools\\MSINFO32.EXE"}, false, {ProgramKey, FolderKey}},
-    StartCase{"ProgramKeyWithoutItsValueFallsBackToTheFolder",
-              [](auto& memory, auto& host) {
-                  memory.AddKey(LocalMachineKey, ProgramKey);
-                  setFolderValue(memory, "C:\\Tools\0"s);
-                  host.files = {u"C:\\Tools\\MSINFO32.EXE"};
-              },
-              {u"C:\\Tools\\MSINFO32.EXE"}, false, {ProgramKey, FolderKey}},
-    StartCase{"ProgramValueTooLongFallsBackToTheFolder",
-              [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryText, std::string(1025, 'a')); },
-              {u"C:\\Tools\\MSINFO32.EXE"}, false, {ProgramKey, FolderKey}},
-    StartCase{"FolderWithoutTheProgram",
-              [](auto& memory, auto&) { setFolderValue(memory, "C:\\Tools\0"s); },
-              {}, true, {ProgramKey, FolderKey}},
-    StartCase{"FolderWithTrailingBackslashIsNotMended",
-              [](auto& memory, auto& host) {
-                  setFolderValue(memory, "C:\\Tools\\\0"s);
-                  host.files = {u"C:\\Tools\\MSINFO32.EXE"};
-              },
-              {}, true, {ProgramKey, FolderKey}},
-    StartCase{"NeitherEntry", [](auto&, auto&) {}, {}, true, {ProgramKey, FolderKey}},
-    StartCase{"ZeroByteProgramValueShowsTheMessageAtOnce",
-              [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryText, ""); },
-              {}, true, {ProgramKey}},
-    StartCase{"NumberProgramValueIsNoProgram",
-              [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryNumber, "\x34\x12\0\0"s); },
-              {u"4660"}, true, {ProgramKey}},
-    StartCase{"OtherTypeOfProgramValueStartsNothing",
-              [](auto& memory, auto& host) { programAndFolder(memory, host, 2, "%windir%\\info.exe\0"s); },
-              {u""}, true, {ProgramKey}},
-    StartCase{"ProgramEntryNamingNoFile",
-              [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryText, "C:\\Gone\\info.exe\0"s); },
-              {u"C:\\Gone\\info.exe"}, true, {ProgramKey}},
-    StartCase{"ProgramThatFailsToStart",
-              [](auto& memory, auto& host) {
-                  programAndFolder(memory, host, RegistryText, "C:\\Win\\info.exe\0"s);
-                  host.failStarts = true;
-              },
-              {u"C:\\Win\\info.exe"}, true, {ProgramKey}}),
+INSTANTIATE_TEST_SUITE_P(
+    Registry, StartSysInfoCases,
+    ::testing::Values(
+        StartCase{
+            "ProgramEntryIsStartedAndTheFolderNeverRead",
+            [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryText, "C:\\Win\\info.exe\0"s); },
+            {u"C:\\Win\\info.exe"},
+            false,
+            {ProgramKey}},
+        StartCase{"FolderEntryWithTheProgramInIt",
+                  [](auto& memory, auto& host) {
+                      setFolderValue(memory, "C:\\Tools\0"s);
+                      host.files = {u"C:\\Tools\\MSINFO32.EXE"};
+                  },
+                  {u"C:\\Tools\\MSINFO32.EXE"},
+                  false,
+                  {ProgramKey, FolderKey}},
+        StartCase{"ProgramKeyWithoutItsValueFallsBackToTheFolder",
+                  [](auto& memory, auto& host) {
+                      memory.AddKey(LocalMachineKey, ProgramKey);
+                      setFolderValue(memory, "C:\\Tools\0"s);
+                      host.files = {u"C:\\Tools\\MSINFO32.EXE"};
+                  },
+                  {u"C:\\Tools\\MSINFO32.EXE"},
+                  false,
+                  {ProgramKey, FolderKey}},
+        StartCase{
+            "ProgramValueTooLongFallsBackToTheFolder",
+            [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryText, std::string(1025, 'a')); },
+            {u"C:\\Tools\\MSINFO32.EXE"},
+            false,
+            {ProgramKey, FolderKey}},
+        StartCase{"FolderWithoutTheProgram",
+                  [](auto& memory, auto&) { setFolderValue(memory, "C:\\Tools\0"s); },
+                  {},
+                  true,
+                  {ProgramKey, FolderKey}},
+        StartCase{"FolderWithTrailingBackslashIsNotMended",
+                  [](auto& memory, auto& host) {
+                      setFolderValue(memory, "C:\\Tools\\\0"s);
+                      host.files = {u"C:\\Tools\\MSINFO32.EXE"};
+                  },
+                  {},
+                  true,
+                  {ProgramKey, FolderKey}},
+        StartCase{"NeitherEntry", [](auto&, auto&) {}, {}, true, {ProgramKey, FolderKey}},
+        StartCase{"ZeroByteProgramValueShowsTheMessageAtOnce",
+                  [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryText, ""); },
+                  {},
+                  true,
+                  {ProgramKey}},
+        StartCase{"NumberProgramValueIsNoProgram",
+                  [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryNumber, "\x34\x12\0\0"s); },
+                  {u"4660"},
+                  true,
+                  {ProgramKey}},
+        StartCase{"OtherTypeOfProgramValueStartsNothing",
+                  [](auto& memory, auto& host) { programAndFolder(memory, host, 2, "%windir%\\info.exe\0"s); },
+                  {u""},
+                  true,
+                  {ProgramKey}},
+        StartCase{
+            "ProgramEntryNamingNoFile",
+            [](auto& memory, auto& host) { programAndFolder(memory, host, RegistryText, "C:\\Gone\\info.exe\0"s); },
+            {u"C:\\Gone\\info.exe"},
+            true,
+            {ProgramKey}},
+        StartCase{"ProgramThatFailsToStart",
+                  [](auto& memory, auto& host) {
+                      programAndFolder(memory, host, RegistryText, "C:\\Win\\info.exe\0"s);
+                      host.failStarts = true;
+                  },
+                  {u"C:\\Win\\info.exe"},
+                  true,
+                  {ProgramKey}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartSysInfoTest, LooksForTheProgramFileInTheFolderOnly)

@@ -21,7 +21,8 @@ TEST(Windows1252, MapsTheTypographicRangeAndLatin1)
 {
     EXPECT_EQ(Windows1252ToText("\x80\x84\x9F\xFC\xDF\xA0"), u"€„Ÿüß\u00A0");
     EXPECT_EQ(Windows1252ToText("\x81\x8D\x8F\x90\x9D"), u"\u0081\u008D\u008F\u0090\u009D");
-    EXPECT_EQ(TextToWindows1252(u"Prüfung €"), "Pr\xFC" "fung \x80");
+    EXPECT_EQ(TextToWindows1252(u"Prüfung €"), "Pr\xFC"
+                                               "fung \x80");
 }
 
 TEST(Windows1252, CharactersItLacksBecomeQuestionMarks)

@@ -32,10 +32,7 @@ std::string json(std::u16string_view text)
     return out + "\"";
 }
 
-std::string json(std::string_view text)
-{
-    return json(std::u16string(text.begin(), text.end()));
-}
+std::string json(std::string_view text) { return json(std::u16string(text.begin(), text.end())); }
 
 } // namespace
 
@@ -48,10 +45,11 @@ int main() // NOLINT(bugprone-exception-escape)
     using testing::EntryStart;
     std::string out = "{\"entryCases\": [\n";
     for (const auto& c : testing::EntryCases) {
-        out += "  {\"name\": " + json(c.name) + ", \"field\": " + json(form1::RowOf(c.field).name)
-            + ", \"start\": " + json(c.start) + ", \"entry\": " + (c.entry == EntryStart::Tab ? "\"Tab\"" : "\"TabThenEnd\"")
-            + ", \"action\": " + (c.action == EntryAction::Type ? "\"Type\"" : "\"Paste\"") + ", \"input\": " + json(c.input)
-            + ", \"leave\": " + (c.leave ? "true" : "false") + ", \"expected\": " + json(c.expected) + "},\n";
+        out += "  {\"name\": " + json(c.name) + ", \"field\": " + json(form1::RowOf(c.field).name) + ", \"start\": "
+               + json(c.start) + ", \"entry\": " + (c.entry == EntryStart::Tab ? "\"Tab\"" : "\"TabThenEnd\"")
+               + ", \"action\": " + (c.action == EntryAction::Type ? "\"Type\"" : "\"Paste\"")
+               + ", \"input\": " + json(c.input) + ", \"leave\": " + (c.leave ? "true" : "false")
+               + ", \"expected\": " + json(c.expected) + "},\n";
     }
     out.erase(out.size() - 2, 1); // the last comma
     out += "],\n\"tabStops\": [";

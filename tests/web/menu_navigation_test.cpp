@@ -47,13 +47,21 @@ TEST(MenuNavigation, KeysFromTheFirstEntryOfTheBar)
     using K = MenuKey;
     const Walk walks[] = {
         {"Right and Left along the bar, round at both ends, opening nothing",
-         {{K::Right, Berechnen, NoMenu}, {K::Right, Hilfe, NoMenu}, {K::Right, Datei, NoMenu}, {K::Left, Hilfe, NoMenu}}},
+         {{K::Right, Berechnen, NoMenu},
+          {K::Right, Hilfe, NoMenu},
+          {K::Right, Datei, NoMenu},
+          {K::Left, Hilfe, NoMenu}}},
         {"Home and End on the bar", {{K::End, Hilfe, NoMenu}, {K::Home, Datei, NoMenu}}},
         {"Down opens a menu at its first entry, Up at its last, past the separator",
          {{K::Left, Hilfe, NoMenu}, {K::Down, HilfeProg, Hilfe}, {K::Escape, Hilfe, NoMenu}, {K::Up, Info, Hilfe}}},
         {"Down and Up in a menu go round and skip the separator",
-         {{K::End, Hilfe, NoMenu}, {K::Down, HilfeProg, Hilfe}, {K::Down, Info, Hilfe}, {K::Down, HilfeProg, Hilfe},
-          {K::Up, Info, Hilfe}, {K::Home, HilfeProg, Hilfe}, {K::End, Info, Hilfe}}},
+         {{K::End, Hilfe, NoMenu},
+          {K::Down, HilfeProg, Hilfe},
+          {K::Down, Info, Hilfe},
+          {K::Down, HilfeProg, Hilfe},
+          {K::Up, Info, Hilfe},
+          {K::Home, HilfeProg, Hilfe},
+          {K::End, Info, Hilfe}}},
         {"Right from an open menu opens the next; a command on the bar shuts it, and what follows stays shut",
          {{K::Down, Ende, Datei}, {K::Right, Berechnen, NoMenu}, {K::Right, Hilfe, NoMenu}}},
         {"Left from an open menu opens the one before, round at the end",
@@ -61,7 +69,8 @@ TEST(MenuNavigation, KeysFromTheFirstEntryOfTheBar)
         {"Enter on a menu opens it at its first entry", {{K::Choose, Ende, Datei}}},
         {"Esc in a menu shuts it and goes to its entry on the bar",
          {{K::End, Hilfe, NoMenu}, {K::Down, HilfeProg, Hilfe}, {K::Escape, Hilfe, NoMenu}}},
-        {"Tab shuts the menu, and the focus goes on as the page has it", {{K::Down, Ende, Datei}, {K::Tab, Ende, NoMenu}}},
+        {"Tab shuts the menu, and the focus goes on as the page has it",
+         {{K::Down, Ende, Datei}, {K::Tab, Ende, NoMenu}}},
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.name);

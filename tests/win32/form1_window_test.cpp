@@ -59,7 +59,7 @@ protected:
     static std::u16string figure(std::u16string_view whole, std::u16string_view hundredths)
     {
         return u"Ihr Blutalkoholgehalt beträgt " + std::u16string(whole) + testing::LocaleDecimalSeparator()
-            + std::u16string(hundredths) + u" Promille !";
+               + std::u16string(hundredths) + u" Promille !";
     }
 
     testing::Recorder recorder;
@@ -178,7 +178,8 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirOrderAndArrowsChooseTheGender)
     // From the start focus on, round to it again.
     const auto& stops = velmuran::testing::TabStops;
     std::vector<std::string> order(stops.size());
-    std::transform(stops.begin(), stops.end(), order.begin(), [](auto stop) { return std::string(form1::RowOf(stop).name); });
+    std::transform(stops.begin(), stops.end(), order.begin(),
+                   [](auto stop) { return std::string(form1::RowOf(stop).name); });
     std::rotate(order.begin(), order.begin() + 1, order.end());
     std::vector<std::string> walked;
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -247,7 +248,7 @@ TEST_F(MainWindow, FieldsAreNamedForScreenReadersAndCarryTheirTooltips)
         std::u16string_view name;
     };
     const Case names[] = {
-        {Control::Text1, u"Gewicht in Kg"}, {Control::Text2_0, u"Bier, Menge in ml"},
+        {Control::Text1, u"Gewicht in Kg"},          {Control::Text2_0, u"Bier, Menge in ml"},
         {Control::Text2_4, u"Schnaps, Menge in ml"}, {Control::Text3, u"Volumenprozent"},
         {Control::Text4, u"Getränkemenge in ml"},
     };
@@ -263,8 +264,10 @@ TEST_F(MainWindow, FieldsAreNamedForScreenReadersAndCarryTheirTooltips)
         Control control;
         std::u16string_view text;
     };
-    const Tip tips[] = {{Control::Check1_0, u"5,3 Prozent"}, {Control::Check1_4, u"32 Prozent"},
-                        {Control::Text2_2, u"1 Liter = 1000"}, {Control::Text4, u"1 Liter = 1000"}};
+    const Tip tips[] = {{Control::Check1_0, u"5,3 Prozent"},
+                        {Control::Check1_4, u"32 Prozent"},
+                        {Control::Text2_2, u"1 Liter = 1000"},
+                        {Control::Text4, u"1 Liter = 1000"}};
     for (const Tip& tip : tips) {
         wchar_t shown[80]{};
         TTTOOLINFOW tool{};

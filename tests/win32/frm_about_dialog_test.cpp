@@ -62,9 +62,9 @@ TEST(InfoDialog, TheEtchedLineIsGreyAboveWhite)
     FrmAboutDialog dialog(nullptr, recorder.Services());
     const auto colourOf = [&](Control line) {
         const HDC dc = GetDC(dialog.Handle());
-        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(dialog.Handle(), WM_CTLCOLORSTATIC,
-                                                                 reinterpret_cast<WPARAM>(dc),
-                                                                 reinterpret_cast<LPARAM>(dialog.Control(line))));
+        const auto brush =
+            reinterpret_cast<HBRUSH>(SendMessageW(dialog.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                  reinterpret_cast<LPARAM>(dialog.Control(line))));
         ReleaseDC(dialog.Handle(), dc);
         LOGBRUSH fill{};
         GetObjectW(brush, sizeof fill, &fill);
@@ -118,7 +118,8 @@ TEST(InfoDialog, NoWindowOutlivesADialogWhoseControlCannotBeMade)
     for (const int failing : {1, children / 2, children}) {
         testing::Recorder recorder;
         const testing::FailingChildCreation failure(failing);
-        EXPECT_THROW(const FrmAboutDialog dialog(nullptr, recorder.Services()), std::runtime_error) << "child " << failing;
+        EXPECT_THROW(const FrmAboutDialog dialog(nullptr, recorder.Services()), std::runtime_error)
+            << "child " << failing;
         EXPECT_EQ(FindWindowW(L"frmAbout", nullptr), nullptr) << "child " << failing;
         for (const HWND made : failure.Made())
             EXPECT_FALSE(IsWindow(made)) << "child " << failing;
@@ -186,7 +187,8 @@ protected:
         const HWND dialog = FindWindowW(L"frmAbout", nullptr);
         if (!dialog || !current->closer || !IsWindowVisible(dialog))
             return;
-        current->seen = {true, WindowText(dialog), childTexts(dialog), IsWindowEnabled(current->window.Handle()) != FALSE};
+        current->seen = {true, WindowText(dialog), childTexts(dialog),
+                         IsWindowEnabled(current->window.Handle()) != FALSE};
         const auto close = std::move(current->closer);
         current->closer = nullptr;
         close(dialog);
@@ -212,9 +214,7 @@ TEST_F(ModalInfo, OpensOverTheDisabledMainWindowAndClosesByOkEscEnterItsLetterAn
 {
     window.Show(SW_SHOWNORMAL);
     Pump();
-    const auto pressKey = [](UINT key) {
-        return [key](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, key, 1); };
-    };
+    const auto pressKey = [](UINT key) { return [key](HWND) { PostMessageW(GetFocus(), WM_KEYDOWN, key, 1); }; };
     const std::pair<const char*, std::function<void(HWND)>> closers[] = {
         {"OK", [](HWND dialog) { SendMessageW(GetWindow(dialog, GW_CHILD), BM_CLICK, 0, 0); }}, // first in Z order
         {"Esc", pressKey(VK_ESCAPE)},

@@ -26,8 +26,9 @@ std::vector<RenderedControl> renderedControls(const WindowControls& controls)
 {
     const auto& rows = controls.Design().controls;
     std::vector<RenderedControl> all(rows.size());
-    std::transform(rows.begin(), rows.end(), all.begin(),
-                   [&controls](const ControlDesign& row) { return RenderedControl{&row, controls.Handle(row.id)}; });
+    std::transform(rows.begin(), rows.end(), all.begin(), [&controls](const ControlDesign& row) {
+        return RenderedControl{&row, controls.Handle(row.id)};
+    });
     return all;
 }
 
@@ -41,7 +42,8 @@ RECT clientRectOf(HWND control, HWND top)
 
 bool inside(const RECT& inner, const RECT& outer)
 {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right && inner.bottom <= outer.bottom;
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+           && inner.bottom <= outer.bottom;
 }
 
 // The caption as the control draws it, in its font: whole when it fits the room the control

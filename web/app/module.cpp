@@ -67,9 +67,6 @@ Program program;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void velmuran_start()
-{
-    velmuran::web::program.Start();
-}
+EMSCRIPTEN_KEEPALIVE void velmuran_start() { velmuran::web::program.Start(); }
 
 } // extern "C"

@@ -81,15 +81,9 @@ void ensureInitialised()
     }
 }
 
-int length(std::string_view text)
-{
-    return static_cast<int>(text.size());
-}
+int length(std::string_view text) { return static_cast<int>(text.size()); }
 
-int length(std::u16string_view text)
-{
-    return static_cast<int>(text.size());
-}
+int length(std::u16string_view text) { return static_cast<int>(text.size()); }
 
 // The letter of a key press: from the physical key where it is a letter ("KeyB"), which Alt
 // leaves alone on every layout, else the key's character.
@@ -100,10 +94,7 @@ char16_t LetterOf(std::u16string_view key, std::u16string_view code)
     return key.size() == 1 ? key[0] : u'\0';
 }
 
-std::u16string bufferText(int size)
-{
-    return eventTexts()[0].substr(0, static_cast<std::size_t>(size));
-}
+std::u16string bufferText(int size) { return eventTexts()[0].substr(0, static_cast<std::size_t>(size)); }
 
 } // namespace
 
@@ -134,10 +125,7 @@ void RemoveAttribute(Node node, std::string_view name)
     velmuran_dom_attribute(node, name.data(), length(name), nullptr, -1);
 }
 
-void AddClass(Node node, std::string_view name)
-{
-    SetClass(node, name, true);
-}
+void AddClass(Node node, std::string_view name) { SetClass(node, name, true); }
 
 void SetClass(Node node, std::string_view name, bool on)
 {
@@ -149,25 +137,13 @@ void SetStyle(Node node, std::string_view property, std::string_view value)
     velmuran_dom_style(node, property.data(), length(property), value.data(), length(value));
 }
 
-void SetText(Node node, std::u16string_view text)
-{
-    velmuran_dom_text(node, text.data(), length(text), 0);
-}
+void SetText(Node node, std::u16string_view text) { velmuran_dom_text(node, text.data(), length(text), 0); }
 
-void AppendText(Node node, std::u16string_view text)
-{
-    velmuran_dom_text(node, text.data(), length(text), 1);
-}
+void AppendText(Node node, std::u16string_view text) { velmuran_dom_text(node, text.data(), length(text), 1); }
 
-void Clear(Node node)
-{
-    SetText(node, {});
-}
+void Clear(Node node) { SetText(node, {}); }
 
-void SetHidden(Node node, bool hidden)
-{
-    velmuran_dom_hidden(node, hidden ? 1 : 0);
-}
+void SetHidden(Node node, bool hidden) { velmuran_dom_hidden(node, hidden ? 1 : 0); }
 
 Node DrawnWindow(std::string_view stamp)
 {
@@ -175,30 +151,15 @@ Node DrawnWindow(std::string_view stamp)
     return velmuran_dom_drawn_window(stamp.data(), length(stamp));
 }
 
-Node Parent(Node node)
-{
-    return velmuran_dom_relative(node, -1);
-}
+Node Parent(Node node) { return velmuran_dom_relative(node, -1); }
 
-Node ChildAt(Node node, int index)
-{
-    return velmuran_dom_relative(node, index);
-}
+Node ChildAt(Node node, int index) { return velmuran_dom_relative(node, index); }
 
-void Append(Node parent, Node node)
-{
-    velmuran_dom_append(parent, node);
-}
+void Append(Node parent, Node node) { velmuran_dom_append(parent, node); }
 
-void ResizeAfterFirstFrame()
-{
-    velmuran_dom_after_frame();
-}
+void ResizeAfterFirstFrame() { velmuran_dom_after_frame(); }
 
-void Remove(Node node)
-{
-    velmuran_dom_remove(node);
-}
+void Remove(Node node) { velmuran_dom_remove(node); }
 
 void Listen(Node node, unsigned mask, Listener& listener)
 {
@@ -214,15 +175,9 @@ void Unlisten(Node node, Listener& listener)
     });
 }
 
-std::u16string Value(Node node)
-{
-    return bufferText(velmuran_dom_value(node));
-}
+std::u16string Value(Node node) { return bufferText(velmuran_dom_value(node)); }
 
-void SetValue(Node node, std::u16string_view text)
-{
-    velmuran_dom_set_value(node, text.data(), length(text));
-}
+void SetValue(Node node, std::u16string_view text) { velmuran_dom_set_value(node, text.data(), length(text)); }
 
 Selection SelectionOf(Node node)
 {
@@ -240,50 +195,23 @@ void ReplaceRange(Node node, std::u16string_view text, std::size_t start, std::s
     velmuran_dom_replace_range(node, text.data(), length(text), static_cast<int>(start), static_cast<int>(end));
 }
 
-bool Checked(Node node)
-{
-    return velmuran_dom_checked(node) != 0;
-}
+bool Checked(Node node) { return velmuran_dom_checked(node) != 0; }
 
-void SetChecked(Node node, bool checked)
-{
-    velmuran_dom_set_checked(node, checked ? 1 : 0);
-}
+void SetChecked(Node node, bool checked) { velmuran_dom_set_checked(node, checked ? 1 : 0); }
 
-void Focus(Node node)
-{
-    velmuran_dom_focus(node);
-}
+void Focus(Node node) { velmuran_dom_focus(node); }
 
-Node ActiveElement()
-{
-    return velmuran_dom_active();
-}
+Node ActiveElement() { return velmuran_dom_active(); }
 
-void ShowModal(Node node)
-{
-    velmuran_dom_show_modal(node);
-}
+void ShowModal(Node node) { velmuran_dom_show_modal(node); }
 
-void CloseDialog(Node node)
-{
-    velmuran_dom_close(node);
-}
+void CloseDialog(Node node) { velmuran_dom_close(node); }
 
-bool ContentFits(Node node)
-{
-    return velmuran_dom_fits(node) != 0;
-}
+bool ContentFits(Node node) { return velmuran_dom_fits(node) != 0; }
 
-double FontPixels(Node node)
-{
-    return velmuran_dom_font_pixels(node);
-}
+double FontPixels(Node node) { return velmuran_dom_font_pixels(node); }
 
-bool IsPlaced(Node node)
-{
-    return velmuran_dom_placed(node) != 0;
-}
+bool IsPlaced(Node node) { return velmuran_dom_placed(node) != 0; }
 
 std::u16string DecimalSeparator()
 {
@@ -324,10 +252,7 @@ void Later(std::function<void()> work)
         deferred().push_back(std::move(work));
 }
 
-std::u16string& EventText(int slot)
-{
-    return eventTexts()[static_cast<std::size_t>(slot)];
-}
+std::u16string& EventText(int slot) { return eventTexts()[static_cast<std::size_t>(slot)]; }
 
 } // namespace velmuran::web
 

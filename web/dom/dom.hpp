@@ -26,20 +26,17 @@ enum class EventType : std::uint8_t {
     Input,
     MouseDown,
     MouseUp,
-    Cancel,  // Esc on a modal dialog
+    Cancel, // Esc on a modal dialog
     Resize,
 };
 
-constexpr unsigned Bit(EventType type)
-{
-    return 1U << static_cast<unsigned>(type);
-}
+constexpr unsigned Bit(EventType type) { return 1U << static_cast<unsigned>(type); }
 
 struct Event {
     EventType type;
-    Node node;     // the element listened on
-    Node target;   // the element it happened to (a child, for events that bubble)
-    Node related;  // focus and blur: where the focus comes from or goes to, NoNode for elsewhere
+    Node node;           // the element listened on
+    Node target;         // the element it happened to (a child, for events that bubble)
+    Node related;        // focus and blur: where the focus comes from or goes to, NoNode for elsewhere
     std::u16string key;  // KeyDown: its key; BeforeInput: the text it inserts
     std::u16string code; // KeyDown: the physical key ("KeyB"); BeforeInput: its inputType
     bool alt = false;

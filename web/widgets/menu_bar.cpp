@@ -12,7 +12,7 @@ namespace velmuran::web {
 namespace {
 
 constexpr unsigned ItemEvents = Bit(EventType::Click) | Bit(EventType::KeyDown) | Bit(EventType::MouseDown)
-    | Bit(EventType::Focus) | Bit(EventType::Blur);
+                                | Bit(EventType::Focus) | Bit(EventType::Blur);
 
 std::optional<MenuKey> menuKeyOf(std::u16string_view key)
 {
@@ -26,7 +26,8 @@ std::optional<MenuKey> menuKeyOf(std::u16string_view key)
         {u"Enter", MenuKey::Choose},   {u" ", MenuKey::Choose},         {u"Escape", MenuKey::Escape},
         {u"Tab", MenuKey::Tab},
     };
-    const auto* found = std::find_if(std::begin(Names), std::end(Names), [key](const Name& name) { return name.key == key; });
+    const auto* found =
+        std::find_if(std::begin(Names), std::end(Names), [key](const Name& name) { return name.key == key; });
     return found == std::end(Names) ? std::nullopt : std::optional(found->menuKey);
 }
 
@@ -36,7 +37,8 @@ MenuElements DrawMenus(const WindowDesign& window, Node bar)
 {
     SetAttribute(bar, "role", "menubar");
     SetAttribute(bar, "aria-label", window.caption);
-    MenuElements elements{std::vector<Node>(window.menus.size(), NoNode), std::vector<Node>(window.menus.size(), NoNode)};
+    MenuElements elements{std::vector<Node>(window.menus.size(), NoNode),
+                          std::vector<Node>(window.menus.size(), NoNode)};
     bool first = true;
     for (const MenuDesign& row : window.menus) {
         const auto at = static_cast<std::size_t>(row.id);
@@ -81,7 +83,8 @@ MenuElements DrawMenus(const WindowDesign& window, Node bar)
 
 MenuElements FindMenus(const WindowDesign& window)
 {
-    MenuElements elements{std::vector<Node>(window.menus.size(), NoNode), std::vector<Node>(window.menus.size(), NoNode)};
+    MenuElements elements{std::vector<Node>(window.menus.size(), NoNode),
+                          std::vector<Node>(window.menus.size(), NoNode)};
     for (const MenuDesign& row : window.menus) {
         const auto at = static_cast<std::size_t>(row.id);
         elements.items[at] = ById(row.name);
@@ -93,11 +96,11 @@ MenuElements FindMenus(const WindowDesign& window)
 }
 
 MenuBar::MenuBar(const WindowDesign& window, Node bar, MenuElements elements, Pick pick)
-    : bar_(bar)
-    , elements_(std::move(elements))
-    , pick_(std::move(pick))
-    , navigation_(window)
-    , shownTabStop_(navigation_.TabStop())
+    : bar_(bar),
+      elements_(std::move(elements)),
+      pick_(std::move(pick)),
+      navigation_(window),
+      shownTabStop_(navigation_.TabStop())
 {
     for (const MenuDesign& row : window.menus) {
         if (row.kind != MenuKind::Separator)
@@ -107,22 +110,20 @@ MenuBar::MenuBar(const WindowDesign& window, Node bar, MenuElements elements, Pi
     Listen(DocumentNode, Bit(EventType::MouseDown), *this);
 }
 
-MenuBar::~MenuBar()
-{
-    Unlisten(DocumentNode, *this);
-}
+MenuBar::~MenuBar() { Unlisten(DocumentNode, *this); }
 
 MenuIndex MenuBar::indexOf(Node node) const
 {
     const auto found = std::find(elements_.items.begin(), elements_.items.end(), node);
-    return node == NoNode || found == elements_.items.end() ? NoMenu : static_cast<MenuIndex>(found - elements_.items.begin());
+    return node == NoNode || found == elements_.items.end() ? NoMenu
+                                                            : static_cast<MenuIndex>(found - elements_.items.begin());
 }
 
 bool MenuBar::isInside(Node node) const
 {
     return node != NoNode
-        && (node == bar_ || indexOf(node) != NoMenu
-            || std::find(elements_.popups.begin(), elements_.popups.end(), node) != elements_.popups.end());
+           && (node == bar_ || indexOf(node) != NoMenu
+               || std::find(elements_.popups.begin(), elements_.popups.end(), node) != elements_.popups.end());
 }
 
 bool MenuBar::show(const MenuOutcome& outcome)
@@ -158,10 +159,7 @@ bool MenuBar::show(const MenuOutcome& outcome)
     return outcome.handled;
 }
 
-bool MenuBar::AccessKeyPressed(char16_t letter)
-{
-    return show(navigation_.AccessKey(letter));
-}
+bool MenuBar::AccessKeyPressed(char16_t letter) { return show(navigation_.AccessKey(letter)); }
 
 void MenuBar::EnterByKeyboard()
 {

@@ -53,7 +53,7 @@ private:
     MenuNavigation navigation_;
     MenuIndex shownOpen_ = NoMenu;
     MenuIndex shownTabStop_;
-    Node returnTo_ = NoNode; // where the focus was before the keyboard brought it here
+    Node returnTo_ = NoNode;  // where the focus was before the keyboard brought it here
     bool pressInBar_ = false; // the pointer press being handed round began in the bar
 };
 

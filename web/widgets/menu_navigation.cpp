@@ -6,17 +6,13 @@
 
 namespace velmuran::web {
 
-MenuNavigation::MenuNavigation(const WindowDesign& window)
-    : window_(window)
+MenuNavigation::MenuNavigation(const WindowDesign& window) : window_(window)
 {
     if (const auto bar = entriesOf(NoMenu); !bar.empty())
         tabStop_ = bar.front();
 }
 
-const MenuDesign& MenuNavigation::row(MenuIndex entry) const
-{
-    return window_.menus[static_cast<std::size_t>(entry)];
-}
+const MenuDesign& MenuNavigation::row(MenuIndex entry) const { return window_.menus[static_cast<std::size_t>(entry)]; }
 
 std::vector<MenuIndex> MenuNavigation::entriesOf(MenuIndex menu) const
 {
@@ -168,10 +164,7 @@ MenuOutcome MenuNavigation::Click(MenuIndex entry)
     return {.handled = true};
 }
 
-void MenuNavigation::Focused(MenuIndex entry)
-{
-    current_ = entry;
-}
+void MenuNavigation::Focused(MenuIndex entry) { current_ = entry; }
 
 void MenuNavigation::Left()
 {

@@ -41,7 +41,8 @@ MessageBox::MessageBox(Node parent, std::u16string_view prompt, std::function<vo
     SetAttribute(dialog, "aria-labelledby", id + ".title");
     SetAttribute(dialog, "aria-describedby", id + ".prompt");
     Open(parent, dialog, buttons);
-    const auto defaultAt = std::find(MessageBoxButtons.begin(), MessageBoxButtons.end(), DefaultButton(MessageBoxButtons));
+    const auto defaultAt =
+        std::find(MessageBoxButtons.begin(), MessageBoxButtons.end(), DefaultButton(MessageBoxButtons));
     Focus(buttons[static_cast<std::size_t>(defaultAt - MessageBoxButtons.begin())]);
 }
 

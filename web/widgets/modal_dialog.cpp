@@ -2,11 +2,7 @@
 
 namespace velmuran::web {
 
-ModalDialog::ModalDialog(std::function<void()> closed)
-    : returnTo_(ActiveElement())
-    , closed_(std::move(closed))
-{
-}
+ModalDialog::ModalDialog(std::function<void()> closed) : returnTo_(ActiveElement()), closed_(std::move(closed)) {}
 
 ModalDialog::~ModalDialog()
 {

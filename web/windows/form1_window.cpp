@@ -17,8 +17,7 @@ constexpr unsigned FieldEvents = ControlEvents | Bit(EventType::BeforeInput) | B
 } // namespace
 
 Form1Window::Form1Window(Node parent, std::string_view drawnStamp, std::function<void()> ended)
-    : parent_(parent)
-    , ended_(std::move(ended))
+    : parent_(parent), ended_(std::move(ended))
 {
     const WindowDesign& window = form1::Window;
     // The first window was drawn into the page when the site was built, and is taken over; once
@@ -116,10 +115,7 @@ void Form1Window::follow(const FocusMove& move)
     }
 }
 
-std::u16string Form1Window::Text(Control field) const
-{
-    return Value(controls_.At(IndexOf(field)));
-}
+std::u16string Form1Window::Text(Control field) const { return Value(controls_.At(IndexOf(field))); }
 
 void Form1Window::SetText(Control field, std::u16string_view text)
 {
@@ -127,20 +123,14 @@ void Form1Window::SetText(Control field, std::u16string_view text)
     shown_[static_cast<std::size_t>(IndexOf(field))] = text;
 }
 
-void Form1Window::SelectAll(Control field)
-{
-    Select(controls_.At(IndexOf(field)), 0, Text(field).size());
-}
+void Form1Window::SelectAll(Control field) { Select(controls_.At(IndexOf(field)), 0, Text(field).size()); }
 
 CheckState Form1Window::CheckStateOf(Control check) const
 {
     return Checked(controls_.At(IndexOf(check))) ? CheckState::Checked : CheckState::Unchecked;
 }
 
-std::u16string Form1Window::DecimalSeparator() const
-{
-    return web::DecimalSeparator();
-}
+std::u16string Form1Window::DecimalSeparator() const { return web::DecimalSeparator(); }
 
 void Form1Window::ShowMessage(std::u16string_view prompt)
 {
@@ -153,10 +143,7 @@ void Form1Window::ShowInfo()
     about_ = std::make_unique<FrmAboutDialog>(parent_, [this] { Later([this] { about_.reset(); }); });
 }
 
-void Form1Window::EndProgram()
-{
-    ended_();
-}
+void Form1Window::EndProgram() { ended_(); }
 
 bool Form1Window::Handle(const Event& event)
 {
@@ -243,7 +230,8 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
             // A touch keypad's Enter ("next") moves on as Tab does, in the window's order rather
             // than the page's; past the last control it stays. It inserts nothing either way.
             if (event.touch) {
-                if (const ControlIndex next = NextInTabOrder(form1::Window, controls_, index, true); next != NoControl) {
+                if (const ControlIndex next = NextInTabOrder(form1::Window, controls_, index, true);
+                    next != NoControl) {
                     Focus(controls_.At(next));
                     follow(focus_.Enter(next));
                 }

@@ -64,8 +64,8 @@ private:
     std::unique_ptr<MenuBar> menuBar_;
     Form1 logic_{*this};
     std::vector<std::u16string> shown_; // by row: a field's text as last let through
-    FocusTracker focus_;                 // the control the user is in, whatever the engine reports
-    bool pressing_ = false;              // a pointer press on a control is under way
+    FocusTracker focus_;                // the control the user is in, whatever the engine reports
+    bool pressing_ = false;             // a pointer press on a control is under way
     std::optional<PendingFocus> pending_;
     std::unique_ptr<MessageBox> message_;
     std::unique_ptr<FrmAboutDialog> about_;

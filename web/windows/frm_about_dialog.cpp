@@ -9,9 +9,7 @@
 namespace velmuran::web {
 
 FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
-    : ModalDialog(std::move(closed))
-    , parent_(parent)
-    , controls_(RenderWindow(frm_about::Window))
+    : ModalDialog(std::move(closed)), parent_(parent), controls_(RenderWindow(frm_about::Window))
 {
     const WindowDesign& window = frm_about::Window;
     logic_.Load();
@@ -25,25 +23,16 @@ FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
     SetStartFocus(window, controls_);
 }
 
-FrmAboutDialog::~FrmAboutDialog()
-{
-    message_.reset();
-}
+FrmAboutDialog::~FrmAboutDialog() { message_.reset(); }
 
-void FrmAboutDialog::SetCaption(std::u16string_view caption)
-{
-    SetTitle(controls_, caption);
-}
+void FrmAboutDialog::SetCaption(std::u16string_view caption) { SetTitle(controls_, caption); }
 
 void FrmAboutDialog::SetText(frm_about::Control control, std::u16string_view text)
 {
     velmuran::web::SetCaption(frm_about::Window, controls_, IndexOf(control), text);
 }
 
-void FrmAboutDialog::Close()
-{
-    Dismiss();
-}
+void FrmAboutDialog::Close() { Dismiss(); }
 
 bool FrmAboutDialog::LaunchProgram(const std::u16string& /*path*/)
 {
@@ -61,15 +50,9 @@ void FrmAboutDialog::press(ControlIndex button)
         logic_.Click(IdAt<frm_about::Control>(button));
 }
 
-void FrmAboutDialog::Pressed(Node button)
-{
-    press(controls_.IndexOf(button));
-}
+void FrmAboutDialog::Pressed(Node button) { press(controls_.IndexOf(button)); }
 
-void FrmAboutDialog::Cancelled()
-{
-    press(CancelButton(frm_about::Window));
-}
+void FrmAboutDialog::Cancelled() { press(CancelButton(frm_about::Window)); }
 
 bool FrmAboutDialog::KeyPressed(const Event& event)
 {

@@ -13,15 +13,9 @@ namespace {
 // On a narrow screen the dialog font is this large: 16 px, below which phones zoom into a field.
 constexpr double TouchPointSize = 12;
 
-std::string pixels(int twips)
-{
-    return std::to_string(TwipsToPixels(twips, DesignDpi)) + "px";
-}
+std::string pixels(int twips) { return std::to_string(TwipsToPixels(twips, DesignDpi)) + "px"; }
 
-std::string points(double size)
-{
-    return std::to_string(size) + "pt";
-}
+std::string points(double size) { return std::to_string(size) + "pt"; }
 
 std::string_view kindName(ControlKind kind)
 {
@@ -77,8 +71,6 @@ void setAccessibleName(const WindowDesign& window, const WindowControls& control
     if (!name.empty() && TakesFocus(kind))
         SetAttribute(controls.At(control), "aria-label", name);
 }
-
-
 
 // Everything about the elements but their being there: names, places, captions' fonts, groups.
 void dress(const WindowDesign& window, const WindowControls& controls)
@@ -281,7 +273,7 @@ std::optional<WindowControls> AdoptWindow(const WindowDesign& window, std::strin
             break;
         case ControlKind::Option:
         case ControlKind::Check:
-            box = Parent(control); // the label around it
+            box = Parent(control);     // the label around it
             caption = ChildAt(box, 1); // after the input
             break;
         case ControlKind::Label:
@@ -314,10 +306,7 @@ void SetCaption(const WindowDesign& window, const WindowControls& controls, Cont
     setAccessibleName(window, controls, control, caption);
 }
 
-void SetTitle(const WindowControls& controls, std::u16string_view caption)
-{
-    SetText(controls.title, caption);
-}
+void SetTitle(const WindowControls& controls, std::u16string_view caption) { SetText(controls.title, caption); }
 
 void FitFonts(const WindowDesign& window, const WindowControls& controls)
 {

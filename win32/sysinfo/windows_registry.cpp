@@ -49,10 +49,7 @@ RegistryStatus WindowsRegistry::QueryValue(KeyHandle key, const std::string& val
     return status;
 }
 
-RegistryStatus WindowsRegistry::CloseKey(KeyHandle key)
-{
-    return RegCloseKey(toHkey(key));
-}
+RegistryStatus WindowsRegistry::CloseKey(KeyHandle key) { return RegCloseKey(toHkey(key)); }
 
 std::string WindowsRegistry::ToAnsi(std::u16string_view text) const
 {

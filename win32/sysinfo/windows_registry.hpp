@@ -7,10 +7,10 @@ namespace velmuran::win32 {
 // The real registry through its ANSI functions, with the system's ANSI code page.
 class WindowsRegistry final : public Registry {
 public:
-    RegistryStatus OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t options,
-                           std::uint32_t access, KeyHandle& key) override;
-    RegistryStatus QueryValue(KeyHandle key, const std::string& valueName, std::uint32_t& type,
-                              unsigned char* data, std::uint32_t& size) override;
+    RegistryStatus OpenKey(KeyHandle root, const std::string& subKey, std::uint32_t options, std::uint32_t access,
+                           KeyHandle& key) override;
+    RegistryStatus QueryValue(KeyHandle key, const std::string& valueName, std::uint32_t& type, unsigned char* data,
+                              std::uint32_t& size) override;
     RegistryStatus CloseKey(KeyHandle key) override;
 
     // Throw std::runtime_error when the system cannot convert the text.

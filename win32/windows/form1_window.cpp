@@ -35,7 +35,8 @@ Form1Window::Form1Window(HostServices services)
     // and where it will show, centred on the primary screen, so that it need not be moved again.
     const SIZE size = FrameSizeFor(form1::Window, Style, ExStyle, true, static_cast<int>(GetDpiForSystem()));
     const RECT workArea = PrimaryWorkArea();
-    Create({ClassName, Style, ExStyle, CentredOver(size, workArea, workArea), size, nullptr, true}, &menu_, FirstControlId);
+    Create({ClassName, Style, ExStyle, CentredOver(size, workArea, workArea), size, nullptr, true}, &menu_,
+           FirstControlId);
     for (const ControlDesign& row : form1::Window.controls) {
         if (row.kind == ControlKind::Text)
             SetWindowSubclass(Controls().Handle(row.id), FieldProc, 0, 0);
@@ -50,10 +51,7 @@ Form1Window::~Form1Window()
         DestroyWindow(Handle());
 }
 
-void Form1Window::Show(int showCommand)
-{
-    ShowCentred(showCommand, nullptr);
-}
+void Form1Window::Show(int showCommand) { ShowCentred(showCommand, nullptr); }
 
 void Form1Window::DpiApplied(int dpi)
 {
@@ -67,10 +65,7 @@ void Form1Window::DpiApplied(int dpi)
     SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
 }
 
-std::u16string Form1Window::Text(form1::Control field) const
-{
-    return WindowText(Control(field));
-}
+std::u16string Form1Window::Text(form1::Control field) const { return WindowText(Control(field)); }
 
 void Form1Window::SetText(form1::Control field, std::u16string_view text)
 {
@@ -104,10 +99,7 @@ std::u16string Form1Window::DecimalSeparator() const
     return FromWide(separator);
 }
 
-void Form1Window::ShowMessage(std::u16string_view prompt)
-{
-    services_.showMessage(Handle(), prompt);
-}
+void Form1Window::ShowMessage(std::u16string_view prompt) { services_.showMessage(Handle(), prompt); }
 
 void Form1Window::ShowInfo()
 {
@@ -115,14 +107,10 @@ void Form1Window::ShowInfo()
     // Windows cannot make does not open; the main window goes on as it was.
     try {
         FrmAboutDialog::ShowModal(Handle(), services_);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
-void Form1Window::EndProgram()
-{
-    DestroyWindow(Handle());
-}
+void Form1Window::EndProgram() { DestroyWindow(Handle()); }
 
 FocusPeer Form1Window::PeerOf(HWND other) const
 {
@@ -184,8 +172,8 @@ LRESULT Form1Window::OnFieldMessage(HWND field, form1::Control control, UINT mes
         const auto typed = static_cast<char16_t>(wParam);
         // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the like arrive as control characters; they are
         // the field's own shortcuts, not typed text (a paste is checked as WM_PASTE below).
-        const bool shortcut = typed < u' ' && typed != u'\b' && typed != u'\r' && typed != u'\n' && typed != u'\t'
-            && typed != u'\x1b';
+        const bool shortcut =
+            typed < u' ' && typed != u'\b' && typed != u'\r' && typed != u'\n' && typed != u'\t' && typed != u'\x1b';
         if (shortcut)
             break;
         // Backspace, once let through, is the field's own deleting, which its undo knows.

@@ -40,7 +40,8 @@ std::vector<int> inkOverruns(HFONT font, const std::vector<std::wstring>& texts)
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    if (const HBITMAP bitmap = width > 0 && height > 0 ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr) {
+    if (const HBITMAP bitmap =
+            width > 0 && height > 0 ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr) {
         const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
         SetTextColor(dc, RGB(0, 0, 0));
         SetBkMode(dc, TRANSPARENT);
@@ -77,8 +78,8 @@ void drawCaption(HWND frame, HDC dc, int overrun)
     const auto font = reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0));
     const int saved = SaveDC(dc);
     SelectObject(dc, font);
-    auto background = reinterpret_cast<HBRUSH>(
-        SendMessageW(GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
+    auto background = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
     if (!background)
         background = GetSysColorBrush(COLOR_3DFACE);
     UINT format = CaptionFormat;
@@ -96,7 +97,8 @@ void drawCaption(HWND frame, HDC dc, int overrun)
 
 // The overrun is the subclass's own data: the repair refers to no object of ours, so there is
 // nothing that could go before the box does.
-LRESULT CALLBACK captionRepairProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR overrun)
+LRESULT CALLBACK captionRepairProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                   DWORD_PTR overrun)
 {
     switch (message) {
     case WM_PAINT: {
@@ -136,7 +138,8 @@ void RepairFrameCaptions(const WindowDesign& window, std::span<const HWND> contr
     }
     for (const auto& [font, boxes] : frames) {
         std::vector<std::wstring> captions(boxes.size());
-        std::transform(boxes.begin(), boxes.end(), captions.begin(), [](HWND frame) { return Wide(WindowText(frame)); });
+        std::transform(boxes.begin(), boxes.end(), captions.begin(),
+                       [](HWND frame) { return Wide(WindowText(frame)); });
         const std::vector<int> overruns = inkOverruns(font, captions);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             // Set again, a subclass only takes the new overrun.

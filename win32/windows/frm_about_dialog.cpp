@@ -51,10 +51,7 @@ FrmAboutDialog::FrmAboutDialog(HWND owner, HostServices services)
     ApplyDpi(static_cast<int>(GetDpiForWindow(owner ? owner : Handle())));
 }
 
-FrmAboutDialog::~FrmAboutDialog()
-{
-    Close();
-}
+FrmAboutDialog::~FrmAboutDialog() { Close(); }
 
 void FrmAboutDialog::Show()
 {
@@ -64,10 +61,7 @@ void FrmAboutDialog::Show()
     ShowCentred(SW_SHOW, overOwner ? &over : nullptr);
 }
 
-void FrmAboutDialog::SetCaption(std::u16string_view caption)
-{
-    SetWindowTextW(Handle(), Wide(caption).c_str());
-}
+void FrmAboutDialog::SetCaption(std::u16string_view caption) { SetWindowTextW(Handle(), Wide(caption).c_str()); }
 
 void FrmAboutDialog::SetText(frm_about::Control control, std::u16string_view text)
 {
@@ -86,15 +80,9 @@ void FrmAboutDialog::Close()
     DestroyWindow(Handle());
 }
 
-bool FrmAboutDialog::LaunchProgram(const std::u16string& path)
-{
-    return StartProgram(path);
-}
+bool FrmAboutDialog::LaunchProgram(const std::u16string& path) { return StartProgram(path); }
 
-void FrmAboutDialog::ShowMessage(const std::u16string& prompt)
-{
-    services_.showMessage(Handle(), prompt);
-}
+void FrmAboutDialog::ShowMessage(const std::u16string& prompt) { services_.showMessage(Handle(), prompt); }
 
 // Every event of the dialog, in one place.
 LRESULT FrmAboutDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

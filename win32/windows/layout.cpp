@@ -13,10 +13,7 @@
 namespace velmuran::win32 {
 namespace {
 
-int scale(int pixelsAt96, int dpi)
-{
-    return MulDiv(pixelsAt96, dpi, DesignDpi);
-}
+int scale(int pixelsAt96, int dpi) { return MulDiv(pixelsAt96, dpi, DesignDpi); }
 
 // What the common controls draw beside a caption, at a resolution.
 LONG chromeWidth(CaptionChrome chrome, int dpi)
@@ -47,8 +44,10 @@ std::optional<CaptionRoom> captionRoom(const ControlDesign& row, HWND control, c
     if (text.empty())
         return std::nullopt;
     const SIZE size{box.right - box.left, box.bottom - box.top};
-    return CaptionRoom{std::move(text), row.font,
-                       {size.cx - chromeWidth(rule.chrome, dpi), rule.heightCounts ? size.cy : AnyHeight}, rule.wraps};
+    return CaptionRoom{std::move(text),
+                       row.font,
+                       {size.cx - chromeWidth(rule.chrome, dpi), rule.heightCounts ? size.cy : AnyHeight},
+                       rule.wraps};
 }
 
 // The core searches; this says whether the captions fit at a size, in the fonts as drawn here.

@@ -11,7 +11,8 @@ void LineBrushes::Add(HWND line, Colour colour)
 
 HBRUSH LineBrushes::Of(HWND control) const
 {
-    const auto found = std::find_if(brushes_.begin(), brushes_.end(), [control](const auto& line) { return line.first == control; });
+    const auto found =
+        std::find_if(brushes_.begin(), brushes_.end(), [control](const auto& line) { return line.first == control; });
     return found == brushes_.end() ? nullptr : found->second.get();
 }
 

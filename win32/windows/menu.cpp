@@ -49,7 +49,8 @@ void RenderedMenu::AttachTo(HWND window)
 std::optional<MenuIndex> RenderedMenu::CommandAt(int id) const
 {
     const int index = id - firstId_;
-    if (index < 0 || index >= static_cast<int>(menus_.size()) || menus_[static_cast<std::size_t>(index)].kind != MenuKind::Command)
+    if (index < 0 || index >= static_cast<int>(menus_.size())
+        || menus_[static_cast<std::size_t>(index)].kind != MenuKind::Command)
         return std::nullopt;
     return index;
 }

@@ -12,7 +12,10 @@
 namespace velmuran::win32 {
 
 WindowControls::WindowControls(HWND top, const WindowDesign& window, int firstId)
-    : top_(top), window_(window), firstId_(firstId), controls_(window.controls.size(), nullptr),
+    : top_(top),
+      window_(window),
+      firstId_(firstId),
+      controls_(window.controls.size(), nullptr),
       layout_(static_cast<int>(GetDpiForWindow(top)))
 {
     // Z order is tab order: the controls in tab order first, then everything else.
@@ -32,7 +35,8 @@ void WindowControls::Create(const ControlDesign& row, int dpi)
     // is a tab stop, so that the arrow keys stay among the options.
     const bool startsGroup = StartsGroup(window_, row.id);
     const wchar_t* windowClass = WC_STATICW;
-    DWORD style = WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | (TakesFocus(row.kind) && startsGroup ? WS_TABSTOP : 0);
+    DWORD style =
+        WS_CHILD | WS_VISIBLE | (startsGroup ? WS_GROUP : 0) | (TakesFocus(row.kind) && startsGroup ? WS_TABSTOP : 0);
     DWORD exStyle = 0;
     switch (row.kind) {
     case ControlKind::Frame:
@@ -58,8 +62,9 @@ void WindowControls::Create(const ControlDesign& row, int dpi)
         // Screen readers name a field by the static text just before it in Z order, visible or
         // not; a hidden one carries the name.
         const std::u16string name = AccessibleName(window_, row.id);
-        if (!name.empty() && !CreateWindowExW(0, WC_STATICW, Wide(name).c_str(), WS_CHILD | WS_GROUP | SS_LEFT | SS_NOPREFIX,
-                                              0, 0, 0, 0, top_, nullptr, nullptr, nullptr))
+        if (!name.empty()
+            && !CreateWindowExW(0, WC_STATICW, Wide(name).c_str(), WS_CHILD | WS_GROUP | SS_LEFT | SS_NOPREFIX, 0, 0, 0,
+                                0, top_, nullptr, nullptr, nullptr))
             throw std::runtime_error("cannot create the name of " + std::string(row.name));
         break;
     }
@@ -76,9 +81,9 @@ void WindowControls::Create(const ControlDesign& row, int dpi)
     }
     // Made in place at the window's resolution, so that laying out at that one moves nothing.
     const RECT box = PixelRect(window_, row, dpi);
-    const HWND control = CreateWindowExW(exStyle, windowClass, Wide(row.caption).c_str(), style, box.left, box.top,
-                                         box.right - box.left, box.bottom - box.top, top_,
-                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstId_ + row.id)), nullptr, nullptr);
+    const HWND control = CreateWindowExW(
+        exStyle, windowClass, Wide(row.caption).c_str(), style, box.left, box.top, box.right - box.left,
+        box.bottom - box.top, top_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstId_ + row.id)), nullptr, nullptr);
     if (!control)
         throw std::runtime_error("cannot create control " + std::string(row.name));
     controls_[static_cast<std::size_t>(row.id)] = control;

@@ -17,9 +17,9 @@ void WindowTooltips::Attach(HWND top, const WindowDesign& window, std::span<cons
         if (row.tooltip.empty())
             continue;
         if (!tooltips_) {
-            tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, top, nullptr,
-                                        nullptr, nullptr);
+            tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, top, nullptr, nullptr, nullptr);
             if (!tooltips_)
                 return;
         }

@@ -60,7 +60,8 @@ void SizeToClient(HWND window, const WindowDesign& design, int dpi, const RECT* 
     const LONG dx = client.cx - actual.right;
     const LONG dy = client.cy - actual.bottom;
     if (dx != 0 || dy != 0)
-        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy, flags | SWP_NOMOVE);
+        SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left + dx, outer.bottom - outer.top + dy,
+                     flags | SWP_NOMOVE);
 }
 
 POINT CentredOver(SIZE size, const RECT& over, const RECT& within)

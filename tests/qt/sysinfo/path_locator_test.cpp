@@ -25,7 +25,10 @@ const QString Unavailable = QStringLiteral("System-Informationen sind augenblick
 // What the info dialog does for the policy: start the program through Qt, record the message.
 class LaunchingHost : public SysInfoHost {
 public:
-    bool LaunchProgram(const std::u16string& path) override { return qt::LaunchProgram(QString::fromStdU16String(path)); }
+    bool LaunchProgram(const std::u16string& path) override
+    {
+        return qt::LaunchProgram(QString::fromStdU16String(path));
+    }
     void ShowMessage(const std::u16string& prompt) override { messages << QString::fromStdU16String(prompt); }
 
     QStringList messages;
@@ -145,7 +148,8 @@ TEST_F(OnOwnPath, TheButtonStartsTheProgramFound)
 // reaches the system as the file system holds it.
 TEST_F(OnOwnPath, TheButtonStartsTheProgramFromAnyFolderName)
 {
-    const QString deep = QStringLiteral("Tiefer Ordner mit einem recht langen Namen, der sich wiederholt/").repeated(12);
+    const QString deep =
+        QStringLiteral("Tiefer Ordner mit einem recht langen Namen, der sich wiederholt/").repeated(12);
     const QStringList folders = {
         QStringLiteral("Programy użytkownika Łukasz Żółć/Программы Пользователя/bin"),
         QStringLiteral("with  two blanks and a 'quote'"),

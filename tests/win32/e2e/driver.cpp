@@ -46,8 +46,8 @@ public:
         std::wstring commandLine = L"\"" + program + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &info_))
+        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &info_))
             throw Failure("the program could not be started");
         CloseHandle(info_.hThread);
     }
@@ -88,8 +88,7 @@ public:
               return FindTopWindow(process_.Id(),
                                    [](HWND w) { return HasTitle(w, MainTitle) && !GetWindow(w, GW_OWNER); });
           }))
-    {
-    }
+    {}
 
     void Calculate()
     {
@@ -110,9 +109,8 @@ public:
         PostKey(keys, VK_UP);
         PostKey(keys, VK_RETURN);
         info_ = WaitFor("the info dialog", [&] {
-            return FindTopWindow(process_.Id(), [&](HWND w) {
-                return HasTitle(w, InfoTitle) && GetWindow(w, GW_OWNER) == main_;
-            });
+            return FindTopWindow(process_.Id(),
+                                 [&](HWND w) { return HasTitle(w, InfoTitle) && GetWindow(w, GW_OWNER) == main_; });
         });
         // Shown is not yet ready: keys reach it once it holds the focus.
         InputTo(info_);
@@ -198,15 +196,13 @@ private:
 
     void WaitForPopupMenu(const char* name) const
     {
-        WaitFor(std::string("the menu ") + name + " to open", [&] {
-            return FindTopWindow(process_.Id(), [](HWND w) { return HasClass(w, PopupMenuClass); });
-        });
+        WaitFor(std::string("the menu ") + name + " to open",
+                [&] { return FindTopWindow(process_.Id(), [](HWND w) { return HasClass(w, PopupMenuClass); }); });
     }
 
     HWND FindMessageBox() const
     {
-        return FindTopWindow(process_.Id(),
-                             [](HWND w) { return HasClass(w, L"#32770") && HasTitle(w, MessageTitle); });
+        return FindTopWindow(process_.Id(), [](HWND w) { return HasClass(w, L"#32770") && HasTitle(w, MessageTitle); });
     }
 
     HWND WaitForMessageBox() const
@@ -224,7 +220,8 @@ private:
     {
         if (!info_)
             throw Failure("the info dialog is not open");
-        if (const HWND button = FindChild(info_, [&](HWND w) { return HasClass(w, L"Button") && HasTitle(w, caption); }))
+        if (const HWND button =
+                FindChild(info_, [&](HWND w) { return HasClass(w, L"Button") && HasTitle(w, caption); }))
             return button;
         throw Failure("the info dialog has no such button");
     }

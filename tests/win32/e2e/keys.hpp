@@ -26,8 +26,8 @@ inline HWND InputTarget(HWND top)
 // which is how a menu bar's access key arrives.
 inline void PostKey(HWND target, UINT key, bool alt = false)
 {
-    const LPARAM down = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16) |
-                        (alt ? static_cast<LPARAM>(KF_ALTDOWN) << 16 : 0);
+    const LPARAM down = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16)
+                        | (alt ? static_cast<LPARAM>(KF_ALTDOWN) << 16 : 0);
     const LPARAM up = down | static_cast<LPARAM>(KF_REPEAT | KF_UP) << 16;
     PostMessageW(target, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, down);
     PostMessageW(target, alt ? WM_SYSKEYUP : WM_KEYUP, key, up);

@@ -14,8 +14,8 @@ namespace {
 
 std::wstring FourPart(DWORD high, DWORD low)
 {
-    return std::to_wstring(HIWORD(high)) + L"." + std::to_wstring(LOWORD(high)) + L"." +
-           std::to_wstring(HIWORD(low)) + L"." + std::to_wstring(LOWORD(low));
+    return std::to_wstring(HIWORD(high)) + L"." + std::to_wstring(LOWORD(high)) + L"." + std::to_wstring(HIWORD(low))
+           + L"." + std::to_wstring(LOWORD(low));
 }
 
 // Through version.dll, the way Explorer's properties page reads it.
@@ -36,8 +36,8 @@ bool PrintVersion(const std::wstring& program)
         WORD language;
         WORD codePage;
     }* translation = nullptr;
-    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) ||
-        length < sizeof(Translation))
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length)
+        || length < sizeof(Translation))
         return false;
     wchar_t block[32];
     wsprintfW(block, L"\\StringFileInfo\\%04x%04x\\", translation->language, translation->codePage);
@@ -45,8 +45,8 @@ bool PrintVersion(const std::wstring& program)
     for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription",
                                 L"OriginalFilename", L"CompanyName", L"LegalCopyright"}) {
         wchar_t* value = nullptr;
-        const bool found =
-            VerQueryValueW(data.data(), (block + std::wstring(name)).c_str(), reinterpret_cast<void**>(&value), &length);
+        const bool found = VerQueryValueW(data.data(), (block + std::wstring(name)).c_str(),
+                                          reinterpret_cast<void**>(&value), &length);
         Print(std::wstring(name) + L": " + (found && value ? value : L"(none)"));
     }
     return true;
@@ -87,10 +87,11 @@ void PrintIcon(HMODULE module)
     if (group.size() >= sizeof(GroupIconHeader)) {
         const auto* header = reinterpret_cast<const GroupIconHeader*>(group.data());
         const auto* entries = reinterpret_cast<const GroupIconEntry*>(group.data() + sizeof(GroupIconHeader));
-        for (WORD i = 0; i < header->count && sizeof(GroupIconHeader) + (i + 1u) * sizeof(GroupIconEntry) <= group.size(); ++i)
-            line += L" " + std::to_wstring(entries[i].width ? entries[i].width : 256) + L"x" +
-                    std::to_wstring(entries[i].height ? entries[i].height : 256) + L"x" +
-                    std::to_wstring(entries[i].bitCount);
+        for (WORD i = 0;
+             i < header->count && sizeof(GroupIconHeader) + (i + 1u) * sizeof(GroupIconEntry) <= group.size(); ++i)
+            line += L" " + std::to_wstring(entries[i].width ? entries[i].width : 256) + L"x"
+                    + std::to_wstring(entries[i].height ? entries[i].height : 256) + L"x"
+                    + std::to_wstring(entries[i].bitCount);
     }
     Print(line);
 }
@@ -110,8 +111,8 @@ void PrintManifest(HMODULE module)
         {"Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
     };
     for (const auto& f : facts)
-        Print(L"manifest: " + std::wstring(f.fact, f.fact + std::char_traits<char>::length(f.fact)) +
-              (manifest.find(f.text) != std::string_view::npos ? L" yes" : L" no"));
+        Print(L"manifest: " + std::wstring(f.fact, f.fact + std::char_traits<char>::length(f.fact))
+              + (manifest.find(f.text) != std::string_view::npos ? L" yes" : L" no"));
 }
 
 } // namespace
@@ -120,7 +121,8 @@ bool PrintResources(const std::wstring& program)
 {
     if (!PrintVersion(program))
         return false;
-    const HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    const HMODULE module =
+        LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (!module)
         return false;
     PrintIcon(module);

@@ -27,10 +27,7 @@ std::string utf8(const std::u16string& text)
     return bytes;
 }
 
-std::u16string fromAscii(std::string_view text)
-{
-    return {text.begin(), text.end()};
-}
+std::u16string fromAscii(std::string_view text) { return {text.begin(), text.end()}; }
 
 void print(const std::string& line)
 {
@@ -61,7 +58,8 @@ int get(std::string_view key, std::string_view value)
     velmuran::win32::WindowsRegistry registry;
     try {
         std::u16string text; // empty, as the button passes it
-        const bool read = velmuran::GetKeyValue(registry, velmuran::LocalMachineKey, fromAscii(key), fromAscii(value), text);
+        const bool read =
+            velmuran::GetKeyValue(registry, velmuran::LocalMachineKey, fromAscii(key), fromAscii(value), text);
         print(std::string(read ? "read: " : "not read: ") + utf8(text));
     } catch (const std::out_of_range&) {
         print("abandoned");

@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         keyPath = u"Software\\Velmuran tests\\" + FromWide(std::to_wstring(GetCurrentProcessId()));
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
-                                  nullptr, &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Wide(keyPath).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
                   ERROR_SUCCESS);
     }
 
