@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # clang-tidy (.clang-tidy) and cppcheck (.cppcheck-suppressions) over our own sources: the program,
-# its tests, benchmarks and fuzz targets, and the Windows and web front ends with their tests.
-# Any finding fails the stage.
+# its tests, benchmarks and fuzz targets, and the Windows and web front ends with their tests; and
+# clang-format (.clang-format) over every C++ source. Any finding fails the stage.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
@@ -70,5 +70,7 @@ lint "$fuzzbuild" "^$root/tests/fuzz/" --library=qt --library=googletest --file-
 lint "$windows" "$ours" --platform=win64 -D_WIN32 -DUNICODE --library=windows --library=googletest
 # WebAssembly's int, long and pointers are 32 bits wide.
 lint "$web" "$ours" --platform=unix32 -D__EMSCRIPTEN__ --library=emscripten
+# The sources' style (.clang-format).
+bash "$root/scripts/check-format.sh" || status=1
 [ "$status" -eq 0 ] && echo "lint: clean"
 exit "$status"
