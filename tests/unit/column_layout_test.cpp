@@ -24,8 +24,10 @@ std::string drawn(const WindowDesign& window, const ColumnGrid& grid)
             text += " | ";
         }
         text += Row(window, cell.control).name;
-        if (cell.span > 1)
-            text += "*" + std::to_string(cell.span);
+        if (cell.span > 1) {
+            text += '*';
+            text += std::to_string(cell.span);
+        }
     }
     return text;
 }

@@ -44,13 +44,10 @@ MenuElements DrawMenus(const WindowDesign& window, Node bar)
         const auto at = static_cast<std::size_t>(row.id);
         // A sound table lists every menu before its entries.
         const bool onBar = row.parent == NoMenu;
-        Node parent = bar;
+        const Node parent = onBar ? Create("div", bar) : elements.popups[static_cast<std::size_t>(row.parent)];
         if (onBar) {
-            parent = Create("div", bar);
             SetAttribute(parent, "role", "none");
             AddClass(parent, "menu-entry");
-        } else {
-            parent = elements.popups[static_cast<std::size_t>(row.parent)];
         }
         const Node item = Create("div", parent);
         elements.items[at] = item;
