@@ -27,8 +27,8 @@ mapfile -t generated < <(compile_db files "$build/compile_commands.json" | while
 if [ ${#generated[@]} -gt 0 ]; then
     ninja -C "$build" "${generated[@]}"
 fi
-# The web module includes the stamp of the prerendered window, which em++ and node make.
-ninja -C "$root/build/web" web/app/generated/build_stamp.hpp
+# The web module includes the stamp of the prerendered window, which drawing it makes (em++, node).
+cmake --build "$root/build/web" --target velmuran_web_window
 
 # Our sources and headers; generated files in the build folders are not ours to restyle.
 ours="^$root/(bench|core|qt|web|win32|tests)/"
