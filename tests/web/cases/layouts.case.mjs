@@ -45,6 +45,34 @@ export default function layouts(engine) {
                     assert.deepEqual(misplaced, []);
                     assert.equal(await page.evaluate(() => document.querySelectorAll('#Form1 .placed').length), 21);
                 });
+
+                it('draws the focus ring of each check box and option clear of its caption', async () => {
+                    const page = await engine.open('de-DE', viewport);
+                    // The ring's reach from what the style gives: an engine's own ("auto") reaches
+                    // as far as the engine likes, in Firefox onto the caption; "none" is no ring.
+                    const ringOfFocused = () => {
+                        const input = document.activeElement;
+                        if (!input?.matches('.check > input, .option > input')) return null;
+                        const style = getComputedStyle(input);
+                        const reach = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+                        const gap = input.nextElementSibling.getBoundingClientRect().left - input.getBoundingClientRect().right;
+                        return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10 };
+                    };
+                    // Each reached by Tab or Shift+Tab, for which every engine shows a ring
+                    // (WebKit shows none where the program moves the focus on an arrow key): the
+                    // start option, the other one once chosen, then the check boxes.
+                    const steps = ['Tab', 'ShiftTab', 'ArrowDown', 'Tab', 'ShiftTab', ...Array(12).fill('Tab')];
+                    const rings = new Map();
+                    for (const step of steps) {
+                        if (step === 'ShiftTab') await page.chord('Shift', 'Tab');
+                        else await page.keyboard.press(step);
+                        const ring = step === 'ArrowDown' ? null : await page.evaluate(ringOfFocused);
+                        if (ring) rings.set(ring.id, ring);
+                    }
+                    assert.equal(rings.size, 7, [...rings.keys()].join(' '));
+                    const faults = [...rings.values()].filter((ring) => ['auto', 'none'].includes(ring.style) || ring.clearance < 1);
+                    assert.deepEqual(faults, []);
+                });
             } else {
                 it('stacks the frames in one column in tab order, with nothing scrolling sideways', async () => {
                     const page = await engine.open('de-DE', viewport);
