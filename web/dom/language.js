@@ -2,16 +2,26 @@
 // is no language tag ("C", which WebKitGTK reports under the C.UTF-8 locale) or none at all makes
 // Intl throw; the estimate must still show, so such a browser gets the period, as in English.
 mergeInto(LibraryManager.library, {
-    velmuran_dom_decimal_separator__deps: ['$dom'],
+    $language: {
+        decimalSeparator: function() {
+            try {
+                const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+                const decimal = parts.find(function(part) { return part.type === "decimal"; });
+                if (navigator.language && decimal) return decimal.value;
+            } catch (error) {
+                // An unusable language: the period.
+            }
+            return ".";
+        },
+    },
+    // A page's first number format loads the browser's locale data, some 50 ms in Chromium. Asked
+    // for once as soon as the loader has set the module compiling, the wait falls in the time
+    // the page waits for the module anyway, not in the first press of "Berechnen".
+    $language__postset: "Promise.resolve().then(language.decimalSeparator);",
+
+    velmuran_dom_decimal_separator__deps: ['$dom', '$language'],
     velmuran_dom_decimal_separator: function() {
-        let separator = ".";
-        try {
-            const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-            const decimal = parts.find(function(part) { return part.type === "decimal"; });
-            if (navigator.language && decimal) separator = decimal.value;
-        } catch (error) {
-            // An unusable language: the period.
-        }
+        const separator = language.decimalSeparator();
         dom.put(0, separator);
         return separator.length;
     },
