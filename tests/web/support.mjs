@@ -176,17 +176,31 @@ export async function messageShown(page) {
     return box.$eval('p', (prompt) => prompt.textContent);
 }
 
-// The worked example by pointer: a man (the start) of 75 kg (the start text) ticks Bier and
-// enters 500 ml, then picks "Berechnen". Returns the message shown, after closing it.
+// Resolves to fn(...args)'s value once it is truthy, on any page with evaluate (Puppeteer's, or
+// an engine adapter's); fn runs in the page and returns what JSON can carry (an element is not,
+// in every engine).
+export async function waitInPage(page, fn, ...args) {
+    const deadline = Date.now() + 20000;
+    for (;;) {
+        const value = await page.evaluate(fn, ...args);
+        if (value) return value;
+        if (Date.now() > deadline) throw new Error(`timed out waiting for ${fn}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+// The worked example by pointer, on any page with evaluate, click and keyboard.type: a man (the
+// start) of 75 kg (the start text) ticks Bier and enters 500 ml, then picks "Berechnen". Returns
+// the message shown, after closing it by its button.
 export async function computeWorkedExample(page) {
-    await windowShown(page);
+    await waitInPage(page, () => document.activeElement?.id === 'Option1(0)');
     await page.click(byId('Check1(0)'));
     // Entered by a press, the field selects its text once the press is through: typing replaces it.
     await page.click(byId('Text2(0)'));
     await page.keyboard.type('500');
     await page.click('#mn_berechnen');
-    const message = await messageShown(page);
+    const message = await waitInPage(page, () => document.querySelector('dialog.message[open] p')?.textContent);
     await page.click('dialog.message button');
-    await page.waitForFunction(() => !document.querySelector('dialog.message'));
+    await waitInPage(page, () => !document.querySelector('dialog.message'));
     return message;
 }

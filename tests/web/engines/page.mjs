@@ -1,6 +1,8 @@
 // What the shared cases may do with a page, whatever engine shows it. An adapter supplies the
 // few primitives (evaluate, click, the keys, the accessible name and role, a screenshot); the
 // rest is built on them here, the same for every engine.
+import { waitInPage } from '../support.mjs';
+
 export class EnginePage {
     // The engine's name, for the cases that must say where an engine differs.
     engine;
@@ -18,16 +20,9 @@ export class EnginePage {
         };
     }
 
-    // Resolves to fn(...args)'s value once it is truthy; fn runs in the page and returns what
-    // JSON can carry (an element is not, in every engine).
-    async waitFor(fn, ...args) {
-        const deadline = Date.now() + 20000;
-        for (;;) {
-            const value = await this.evaluate(fn, ...args);
-            if (value) return value;
-            if (Date.now() > deadline) throw new Error(`timed out waiting for ${fn}`);
-            await new Promise((resolve) => setTimeout(resolve, 50));
-        }
+    // Resolves to fn(...args)'s value once it is truthy (support.mjs, waitInPage).
+    waitFor(fn, ...args) {
+        return waitInPage(this, fn, ...args);
     }
 
     // A key held while another is pressed: chord('Alt', 'KeyB').
