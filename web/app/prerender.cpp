@@ -4,15 +4,17 @@
 #include "web/dom/dom.hpp"
 #include "web/windows/form1_window.hpp"
 
-// In prerender.js: tells prerender.mjs that the window is drawn, and from which viewport width the
-// style sheet gives it its designed layout.
-extern "C" void velmuran_prerendered(int designedMinWidth);
+// In prerender.js: tells prerender.mjs that the window is drawn, and what it writes into the
+// style sheet: from which viewport width it gives the window its designed layout, and the sizes
+// that width was worked out from.
+extern "C" void velmuran_prerendered(int designedMinWidth, int windowBorder, int pageMargin);
 
 int main()
 {
     // Kept: the runtime does not end, and the window must not take itself out again. The stand-in
     // holds no drawn window to take over.
     static velmuran::web::Form1Window window(velmuran::web::ById("app"), {}, [] {});
-    velmuran_prerendered(velmuran::web::DesignedLayoutMinWidth(velmuran::form1::Window));
+    velmuran_prerendered(velmuran::web::DesignedLayoutMinWidth(velmuran::form1::Window), velmuran::web::WindowBorder,
+                         velmuran::web::PageMargin);
     return 0;
 }

@@ -80,8 +80,11 @@ function css(element, rules) {
     return rules;
 }
 
-globalThis.prerendered = (designedMinWidth) => {
-    writeFileSync(styleFile, readFileSync(styleIn, 'utf8').replaceAll('@DESIGNED_MIN_WIDTH@', String(designedMinWidth)));
+// `sizes`: each @NAME@ in the style sheet's template and the CSS px the program gives it.
+globalThis.prerendered = (sizes) => {
+    const style = Object.entries(sizes).reduce((text, [name, px]) => text.replaceAll(`@${name}@`, `${px}px`), readFileSync(styleIn, 'utf8'));
+    if (/@[A-Z_]+@/.test(style)) throw new Error(`${styleIn}: ${style.match(/@[A-Z_]+@/)[0]} is given no size`);
+    writeFileSync(styleFile, style);
     const [window] = app.children;
     // Until the program takes the window over it takes no key and no press: nothing may be
     // entered that its rules have not seen.

@@ -343,10 +343,8 @@ void FitFonts(const WindowDesign& window, const WindowControls& controls)
 
 int DesignedLayoutMinWidth(const WindowDesign& window)
 {
-    constexpr int Border = 2 * 1;  // .window's border
-    constexpr int Margins = 2 * 8; // main's side padding in the designed layout
-    constexpr int ScrollBar = 17;  // a desktop's classic scroll bar, when the page is taller
-    return TwipsToPixels(window.client.width, DesignDpi) + Border + Margins + ScrollBar;
+    constexpr int ScrollBar = 17; // a desktop's classic scroll bar, when the page is taller
+    return TwipsToPixels(window.client.width, DesignDpi) + 2 * WindowBorder + 2 * PageMargin + ScrollBar;
 }
 
 ControlIndex SetStartFocus(const WindowDesign& window, const WindowControls& controls)

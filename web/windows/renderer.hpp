@@ -36,6 +36,10 @@ struct WindowControls {
 // dialog frame becomes a <dialog>, shown by the caller (ModalDialog).
 WindowControls RenderWindow(const WindowDesign& window);
 
+// What the style sheet puts around a window, in CSS px; the site's build writes them into it.
+inline constexpr int WindowBorder = 1; // a window's border
+inline constexpr int PageMargin = 8;   // the page's side margins in the designed layout
+
 // The narrowest viewport in CSS px that shows a window in its designed layout: its client area,
 // its border, the page's side margins in that layout, and room for a classic scroll bar.
 int DesignedLayoutMinWidth(const WindowDesign& window);
