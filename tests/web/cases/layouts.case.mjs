@@ -46,7 +46,7 @@ export default function layouts(engine) {
                     assert.equal(await page.evaluate(() => document.querySelectorAll('#Form1 .placed').length), 21);
                 });
 
-                it('draws the focus ring of each check box and option clear of its caption', async () => {
+                it('draws the focus ring of each check box and option clear of its caption', async (t) => {
                     const page = await engine.open('de-DE', viewport);
                     // The ring's reach from what the style gives: an engine's own ("auto") reaches
                     // as far as the engine likes, in Firefox onto the caption; "none" is no ring.
@@ -56,7 +56,7 @@ export default function layouts(engine) {
                         const style = getComputedStyle(input);
                         const reach = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
                         const gap = input.nextElementSibling.getBoundingClientRect().left - input.getBoundingClientRect().right;
-                        return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10 };
+                        return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10, shown: document.hasFocus() };
                     };
                     // Each reached by Tab or Shift+Tab, for which every engine shows a ring
                     // (WebKit shows none where the program moves the focus on an arrow key): the
@@ -70,7 +70,13 @@ export default function layouts(engine) {
                         if (ring) rings.set(ring.id, ring);
                     }
                     assert.equal(rings.size, 7, [...rings.keys()].join(' '));
-                    const faults = [...rings.values()].filter((ring) => ['auto', 'none'].includes(ring.style) || ring.clearance < 1);
+                    // A page whose browser window is not the active one draws no focus at all
+                    // (WebKit's under Xvfb, later in a suite).
+                    if (![...rings.values()].every((ring) => ring.shown)) {
+                        t.skip('the browser window is not the active one: it draws no focus');
+                        return;
+                    }
+                    const faults = [...rings.values()].map(({ shown, ...ring }) => ring).filter((ring) => ['auto', 'none'].includes(ring.style) || ring.clearance < 1);
                     assert.deepEqual(faults, []);
                 });
             } else {
