@@ -314,12 +314,15 @@ void FitFonts(const WindowDesign& window, const WindowControls& controls)
         SetStyle(controls.root, "--pt", points(PointSizeOf(ControlFont::Dialog, size)));
         SetStyle(controls.root, "--emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, size)));
     };
-    const auto captionsFit = [&](double size) {
-        setSize(size);
+    const auto captionsWhole = [&] {
         return std::all_of(window.controls.begin(), window.controls.end(), [&](const ControlDesign& row) {
             const Node caption = controls.captions[static_cast<std::size_t>(row.id)];
             return caption == NoNode || !CaptionRoomOf(row.kind).fitted || ContentFits(caption);
         });
+    };
+    const auto captionsFit = [&](double size) {
+        setSize(size);
+        return captionsWhole();
     };
     // Measured in the designed layout wherever the style sheet gives it; the client area is the
     // controls' frame of reference, so a control tells which layout applies.
@@ -332,12 +335,17 @@ void FitFonts(const WindowDesign& window, const WindowControls& controls)
     // wants: rather than shrink it back or cut captions, the window takes the column layout,
     // where text flows, unless it fits as it is.
     const double designPixels = DialogPointSize * DesignDpi / 72;
-    if (FontPixels(controls.root) > designPixels + 0.01) {
+    const double pixels = FontPixels(controls.root);
+    if (pixels > designPixels + 0.01) {
         if (!captionsFit(DialogPointSize))
             SetClass(controls.root, "column", true);
         setSize(DialogPointSize);
         return;
     }
+    // Already drawn at the design's size with every caption whole, as on almost every first
+    // frame: writing the size again would make the browser lay the whole window out once more.
+    if (pixels > designPixels - 0.01 && captionsWhole())
+        return;
     setSize(FittingPointSize(captionsFit));
 }
 
