@@ -1,7 +1,7 @@
 // Both layouts, at a desktop width and a phone's: every caption whole and no control over
-// another, in the main window with each menu open, the info dialog and a message box; at the
-// desktop width every control at its place, on the phone the frames in one column, with nothing
-// scrolling sideways.
+// another, in the main window with each menu open, the info dialog and a message box; the focus
+// ring of each check box and option clear of its caption; at the desktop width every control at
+// its place, on the phone the frames in one column, with nothing scrolling sideways.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
@@ -29,6 +29,40 @@ export default function layouts(engine) {
                 assert.deepEqual(faults, { 'main window': [], 'Datei open': [], 'Hilfe open': [], 'info dialog': [], 'message box': [] });
             });
 
+            it('draws the focus ring of each check box and option clear of its caption', async (t) => {
+                const page = await engine.open('de-DE', viewport);
+                // The ring's reach from what the style gives: an engine's own ("auto") reaches
+                // as far as the engine likes, in Firefox onto the caption; "none" is no ring.
+                const ringOfFocused = () => {
+                    const input = document.activeElement;
+                    if (!input?.matches('.check > input, .option > input')) return null;
+                    const style = getComputedStyle(input);
+                    const reach = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
+                    const gap = input.nextElementSibling.getBoundingClientRect().left - input.getBoundingClientRect().right;
+                    return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10, shown: document.hasFocus() };
+                };
+                // Each reached by Tab or Shift+Tab, for which every engine shows a ring
+                // (WebKit shows none where the program moves the focus on an arrow key): the
+                // start option, the other one once chosen, then the check boxes.
+                const steps = ['Tab', 'ShiftTab', 'ArrowDown', 'Tab', 'ShiftTab', ...Array(12).fill('Tab')];
+                const rings = new Map();
+                for (const step of steps) {
+                    if (step === 'ShiftTab') await page.chord('Shift', 'Tab');
+                    else await page.keyboard.press(step);
+                    const ring = step === 'ArrowDown' ? null : await page.evaluate(ringOfFocused);
+                    if (ring) rings.set(ring.id, ring);
+                }
+                assert.equal(rings.size, 7, [...rings.keys()].join(' '));
+                // A page whose browser window is not the active one draws no focus at all
+                // (WebKit's under Xvfb, later in a suite).
+                if (![...rings.values()].every((ring) => ring.shown)) {
+                    t.skip('the browser window is not the active one: it draws no focus');
+                    return;
+                }
+                const faults = [...rings.values()].map(({ shown, ...ring }) => ring).filter((ring) => ['auto', 'none'].includes(ring.style) || ring.clearance < 1);
+                assert.deepEqual(faults, []);
+            });
+
             if (name === 'desktop') {
                 it('puts every control at its place from the description', async () => {
                     const page = await engine.open('de-DE', viewport);
@@ -46,39 +80,6 @@ export default function layouts(engine) {
                     assert.equal(await page.evaluate(() => document.querySelectorAll('#Form1 .placed').length), 21);
                 });
 
-                it('draws the focus ring of each check box and option clear of its caption', async (t) => {
-                    const page = await engine.open('de-DE', viewport);
-                    // The ring's reach from what the style gives: an engine's own ("auto") reaches
-                    // as far as the engine likes, in Firefox onto the caption; "none" is no ring.
-                    const ringOfFocused = () => {
-                        const input = document.activeElement;
-                        if (!input?.matches('.check > input, .option > input')) return null;
-                        const style = getComputedStyle(input);
-                        const reach = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
-                        const gap = input.nextElementSibling.getBoundingClientRect().left - input.getBoundingClientRect().right;
-                        return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10, shown: document.hasFocus() };
-                    };
-                    // Each reached by Tab or Shift+Tab, for which every engine shows a ring
-                    // (WebKit shows none where the program moves the focus on an arrow key): the
-                    // start option, the other one once chosen, then the check boxes.
-                    const steps = ['Tab', 'ShiftTab', 'ArrowDown', 'Tab', 'ShiftTab', ...Array(12).fill('Tab')];
-                    const rings = new Map();
-                    for (const step of steps) {
-                        if (step === 'ShiftTab') await page.chord('Shift', 'Tab');
-                        else await page.keyboard.press(step);
-                        const ring = step === 'ArrowDown' ? null : await page.evaluate(ringOfFocused);
-                        if (ring) rings.set(ring.id, ring);
-                    }
-                    assert.equal(rings.size, 7, [...rings.keys()].join(' '));
-                    // A page whose browser window is not the active one draws no focus at all
-                    // (WebKit's under Xvfb, later in a suite).
-                    if (![...rings.values()].every((ring) => ring.shown)) {
-                        t.skip('the browser window is not the active one: it draws no focus');
-                        return;
-                    }
-                    const faults = [...rings.values()].map(({ shown, ...ring }) => ring).filter((ring) => ['auto', 'none'].includes(ring.style) || ring.clearance < 1);
-                    assert.deepEqual(faults, []);
-                });
             } else {
                 it('stacks the frames in one column in tab order, with nothing scrolling sideways', async () => {
                     const page = await engine.open('de-DE', viewport);
