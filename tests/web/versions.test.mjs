@@ -1,8 +1,8 @@
 // One build at a time: the module takes over the window drawn into the page only when its own
 // build drew it, and makes a fresh window otherwise; the service worker stores no file that is
-// not the one its build lists (by SHA-256), and registers once the page has loaded, living with
-// a browser that refuses it. Each test in a browser context of its own: no worker of another
-// test answers.
+// not the one its build lists (by SHA-256), and registers once the page has loaded and its
+// window is taken over, living with a browser that refuses it. Each test in a browser context of
+// its own: no worker of another test answers.
 import assert from 'node:assert/strict';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -124,7 +124,7 @@ describe('versions', () => {
         }
     });
 
-    it('registers its worker once the page has loaded, and works on when the browser refuses it', async () => {
+    it('registers its worker once the page has loaded and the window is taken over, and works on when the browser refuses it', async () => {
         // A worker script the server does not have: the registration is refused.
         const copy = await changedSite({ 'sw.js': null });
         const { context, page } = await fresh();
@@ -136,14 +136,15 @@ describe('versions', () => {
             await page.evaluateOnNewDocument(() => {
                 const register = ServiceWorkerContainer.prototype.register;
                 ServiceWorkerContainer.prototype.register = function (...args) {
-                    window.registeredWhile = document.readyState;
+                    // The drawn window is inert until the program has taken it over.
+                    window.registeredWhile = { page: document.readyState, started: !document.querySelector('#Form1[inert]') };
                     return register.apply(this, args);
                 };
             });
             await page.goto(copy.site.url);
             await windowShown(page);
             await page.waitForFunction(() => window.registeredWhile !== undefined);
-            assert.equal(await page.evaluate(() => window.registeredWhile), 'complete');
+            assert.deepEqual(await page.evaluate(() => window.registeredWhile), { page: 'complete', started: true });
             assert.equal(await computeWorkedExample(page), Message);
             assert.deepEqual(errors, []);
             assert.equal(warnings.filter((text) => /offline/.test(text)).length, 1, warnings.join('\n'));

@@ -34,14 +34,15 @@ try {
     startupFailed(reason);
 }
 
-// After the page has loaded, so that storing the site for offline use does not compete with the
-// first visit. A browser may refuse (private modes, a policy, no HTTPS): the page works on, only
-// not offline.
+// Once the page has loaded and the started window is on the screen: storing the site for offline
+// use fetches and checks every file, which should not compete with the first visit's start. A
+// browser may refuse (private modes, a policy, no HTTPS): the page works on, only not offline.
 if ('serviceWorker' in navigator) {
     const register = () => navigator.serviceWorker.register('sw.js')
         .catch((reason) => console.warn('The page is not kept for offline use:', reason));
+    const afterNextFrame = () => requestAnimationFrame(() => setTimeout(register));
     if (document.readyState === 'complete')
-        register();
+        afterNextFrame();
     else
-        window.addEventListener('load', register, { once: true });
+        window.addEventListener('load', afterNextFrame, { once: true });
 }
