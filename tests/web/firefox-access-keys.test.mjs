@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { after, before, describe, it } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { startXvfb } from './engines/xvfb.mjs';
-import { byId, serveSite, windowShown } from './support.mjs';
+import { byId, messageShown, serveSite, windowShown } from './support.mjs';
 
 const Message = 'Ihr Blutalkoholgehalt beträgt 0,38 Promille !';
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
@@ -22,8 +22,7 @@ describe('Firefox with its window, keys pressed on it', () => {
         for (const key of keys) execFileSync('xdotool', ['key', '--clearmodifiers', key], { env: { ...process.env, DISPLAY: xvfb.display } });
     };
     const activeId = () => page.evaluate(() => document.activeElement?.id ?? null);
-    const shown = () => page.waitForFunction(() => document.querySelector('dialog.message[open] p')?.textContent)
-        .then((handle) => handle.jsonValue());
+    const shown = () => messageShown(page);
 
     before(async () => {
         xvfb = await startXvfb();

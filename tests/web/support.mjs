@@ -164,17 +164,23 @@ export async function countViolations(page) {
 // The selector of an element by its id, which may hold "(", ")" or ".": "Text2(0)".
 export const byId = (id) => `#${id.replace(/[().]/g, '\\$&')}`;
 
-// Resolves once the program's main window is shown, with the focus where it starts.
+// What the page shows, asked in the page: the main window with the focus where it starts, the
+// open message box's prompt, no message box at all.
+export const Started = () => document.activeElement?.id === 'Option1(0)';
+export const OpenMessage = () => document.querySelector('dialog.message[open] p')?.textContent;
+export const NoMessage = () => !document.querySelector('dialog.message');
+
+// Resolves once the program's main window is shown, with the focus where it starts. Puppeteer's
+// own wait, which outlasts a navigation (a reload after a failed start).
 export async function windowShown(page) {
     await page.waitForSelector('#Form1');
-    await page.waitForFunction(() => document.activeElement?.id === 'Option1(0)');
+    await page.waitForFunction(Started);
 }
 
-// The open message box's prompt, once there is one.
-export async function messageShown(page) {
-    const box = await page.waitForSelector('dialog.message[open]');
-    return box.$eval('p', (prompt) => prompt.textContent);
-}
+// The open message box's prompt, once there is one; on any page with evaluate.
+export const messageShown = (page) => waitInPage(page, OpenMessage);
+
+export const messageGone = (page) => waitInPage(page, NoMessage);
 
 // Resolves to fn(...args)'s value once it is truthy, on any page with evaluate (Puppeteer's, or
 // an engine adapter's); fn runs in the page and returns what JSON can carry (an element is not,
@@ -193,14 +199,14 @@ export async function waitInPage(page, fn, ...args) {
 // start) of 75 kg (the start text) ticks Bier and enters 500 ml, then picks "Berechnen". Returns
 // the message shown, after closing it by its button.
 export async function computeWorkedExample(page) {
-    await waitInPage(page, () => document.activeElement?.id === 'Option1(0)');
+    await waitInPage(page, Started);
     await page.click(byId('Check1(0)'));
     // Entered by a press, the field selects its text once the press is through: typing replaces it.
     await page.click(byId('Text2(0)'));
     await page.keyboard.type('500');
     await page.click('#mn_berechnen');
-    const message = await waitInPage(page, () => document.querySelector('dialog.message[open] p')?.textContent);
+    const message = await messageShown(page);
     await page.click('dialog.message button');
-    await waitInPage(page, () => !document.querySelector('dialog.message'));
+    await messageGone(page);
     return message;
 }

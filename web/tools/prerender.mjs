@@ -83,7 +83,8 @@ function css(element, rules) {
 // `sizes`: each @NAME@ in the style sheet's template and the CSS px the program gives it.
 globalThis.prerendered = (sizes) => {
     const style = Object.entries(sizes).reduce((text, [name, px]) => text.replaceAll(`@${name}@`, `${px}px`), readFileSync(styleIn, 'utf8'));
-    if (/@[A-Z_]+@/.test(style)) throw new Error(`${styleIn}: ${style.match(/@[A-Z_]+@/)[0]} is given no size`);
+    const unfilled = style.match(/@[A-Z_]+@/);
+    if (unfilled) throw new Error(`${styleIn}: ${unfilled[0]} is given no size`);
     writeFileSync(styleFile, style);
     const [window] = app.children;
     // Until the program takes the window over it takes no key and no press: nothing may be

@@ -1,5 +1,5 @@
 // What the shared cases say often, over the engine-neutral page (engines/page.mjs).
-export { byId, computeWorkedExample } from '../support.mjs';
+export { byId, computeWorkedExample, messageGone, messageShown } from '../support.mjs';
 import { byId } from '../support.mjs';
 
 export const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
@@ -7,8 +7,3 @@ export const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Pro
 export const activeId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
 
 export const valueOf = (page, id) => page.evaluate((s) => document.querySelector(s).value, byId(id));
-
-// The open message box's prompt, once there is one.
-export const messageShown = (page) => page.waitFor(() => document.querySelector('dialog.message[open] p')?.textContent);
-
-export const messageGone = (page) => page.waitFor(() => !document.querySelector('dialog.message'));

@@ -2,7 +2,7 @@
 // server gone. A copy of the site is served for this case alone, as its server is ended.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { serveSite } from '../support.mjs';
+import { Started, serveSite } from '../support.mjs';
 import { Message, computeWorkedExample } from './helpers.mjs';
 
 // Where the engine's automation runs no service worker, and why.
@@ -19,7 +19,7 @@ export default function offline(engine) {
                     await site.close();
                     const served = site.requests.length;
                     await page.reload();
-                    await page.waitFor(() => document.activeElement?.id === 'Option1(0)');
+                    await page.waitFor(Started);
                     assert.equal(await computeWorkedExample(page), Message('0,38'));
                     assert.equal(site.requests.length, served);
                 } finally {

@@ -1,7 +1,7 @@
 // One engine for a test file's shared cases: the site served, the engine started once, and
 // `open()` giving a fresh page in a language and a viewport with the program's window shown.
 import { after, before } from 'node:test';
-import { serveSite } from '../support.mjs';
+import { Started, serveSite } from '../support.mjs';
 import { chromium, firefox } from './puppeteer.mjs';
 import { webkit } from './webkit.mjs';
 
@@ -33,7 +33,7 @@ export function withEngine(name) {
     };
     state.open = async (language = 'de-DE', viewport = Viewports.desktop, url = state.site.url) => {
         const page = await state.load(language, viewport, url);
-        await page.waitFor(() => document.activeElement?.id === 'Option1(0)');
+        await page.waitFor(Started);
         return page;
     };
     return state;
