@@ -1,7 +1,8 @@
 // A page that cannot start its program says so: without WebAssembly, with the module's download
 // failing, or under a policy that forbids compiling it, the page shows a message (role "alert",
 // id "startup-failure") with one button that loads the page again, instead of a window that takes
-// no input. Each case in a browser context of its own, so that no service worker answers.
+// no input. Each case in a browser context of its own, so that no service worker answers. A page
+// that starts takes its window over before it loads the browser's number data.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { computeWorkedExample, pageInLanguage, windowShown, withBrowser } from './support.mjs';
@@ -101,5 +102,28 @@ describe('a page that cannot start its program', () => {
         assert.equal(await page.$('#startup-failure'), null);
         // The message waits in the page, unseen, for a failure.
         assert.equal(await page.$eval('#startup-failure-template', (template) => template.content.querySelectorAll('#startup-failure').length), 1);
+    });
+});
+
+describe('a page that starts its program', () => {
+    const browser = withBrowser();
+
+    // The browser's first number format is slow to make (Chromium loads its locale data then): it
+    // must neither hold up the start nor be left to the first press of "Berechnen".
+    it('takes its window over before it loads the number data, and loads it without a press', async () => {
+        const page = await pageInLanguage(browser.chromium.browser, 'de-DE');
+        await page.evaluateOnNewDocument(() => {
+            const NumberFormat = Intl.NumberFormat;
+            window.firstNumberFormat = null;
+            Intl.NumberFormat = function (...args) {
+                window.firstNumberFormat ??= { started: !document.querySelector('#Form1[inert]'), focus: document.activeElement?.id };
+                return new NumberFormat(...args);
+            };
+        });
+        await page.goto(browser.site.url);
+        await page.waitForFunction(() => window.firstNumberFormat !== null);
+        assert.deepEqual(await page.evaluate(() => window.firstNumberFormat), { started: true, focus: 'Option1(0)' });
+        assert.equal(await computeWorkedExample(page), 'Ihr Blutalkoholgehalt beträgt 0,38 Promille !');
+        await page.close();
     });
 });

@@ -23,12 +23,18 @@ const documentReady = document.readyState === 'loading'
     ? new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
     : Promise.resolve();
 
+// Work that should not hold up the started window: done once that window is on the screen.
+const afterNextFrame = (work) => requestAnimationFrame(() => setTimeout(work));
+
 try {
     // The loader throws at once without WebAssembly, and rejects when the module fails later.
     const program = await createVelmuran();
     // The window the page was written with is taken over once it is all there.
     await documentReady;
     program._velmuran_start();
+    // The browser's number data, which the first estimate needs, loads in the time before the
+    // user's first press.
+    afterNextFrame(program.loadNumberData);
 } catch (reason) {
     await documentReady;
     startupFailed(reason);
@@ -40,9 +46,8 @@ try {
 if ('serviceWorker' in navigator) {
     const register = () => navigator.serviceWorker.register('sw.js')
         .catch((reason) => console.warn('The page is not kept for offline use:', reason));
-    const afterNextFrame = () => requestAnimationFrame(() => setTimeout(register));
     if (document.readyState === 'complete')
-        afterNextFrame();
+        afterNextFrame(register);
     else
-        window.addEventListener('load', afterNextFrame, { once: true });
+        window.addEventListener('load', () => afterNextFrame(register), { once: true });
 }

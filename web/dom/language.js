@@ -14,10 +14,11 @@ mergeInto(LibraryManager.library, {
             return ".";
         },
     },
-    // A page's first number format loads the browser's locale data, some 50 ms in Chromium. Asked
-    // for once as soon as the loader has set the module compiling, the wait falls in the time
-    // the page waits for the module anyway, not in the first press of "Berechnen".
-    $language__postset: "Promise.resolve().then(language.decimalSeparator);",
+    // A page's first number format loads the browser's locale data, some 50 ms in Chromium, all of
+    // it on the main thread. The page's bootstrap asks for it once the started window is on the
+    // screen: asked for earlier, it held up the module's compiling and the start by as much, and
+    // asked for only by the first press of "Berechnen", it made that press slow.
+    $language__postset: "Module['loadNumberData'] = language.decimalSeparator;",
 
     velmuran_dom_decimal_separator__deps: ['$dom', '$language'],
     velmuran_dom_decimal_separator: function() {

@@ -2,7 +2,8 @@
 // with the estimate in JavaScript (floor.js). Ready means the start state is shown (the focus on
 // the start option) and "Berechnen" answers with a message. Both load in headless Chromium, each
 // in a fresh browser context (nothing cached, no service worker), in pairs whose order alternates,
-// timed by the page itself from the start of navigation. A benchmark, not a test: it reports.
+// timed by the page itself from the start of navigation. Also reported: when the start state came
+// (the window taking input), before the press. A benchmark, not a test: it reports.
 //   node ready.mjs [PAIRS]   (default 30)
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -20,6 +21,7 @@ function watchForReady() {
     let answered = false;
     const ready = () => {
         if (answered || document.activeElement?.id !== 'Option1(0)') return false;
+        window.startAt ??= performance.now();
         document.getElementById('mn_berechnen')?.click();
         const box = document.querySelector('dialog.message');
         if (!box) return false;
@@ -46,9 +48,9 @@ async function timeLoad(browser, url) {
     await page.evaluateOnNewDocument(watchForReady);
     await page.goto(url);
     await page.waitForFunction(() => window.readyAt !== undefined, { timeout: 10000 });
-    const readyAt = await page.evaluate(() => window.readyAt);
+    const times = await page.evaluate(() => ({ ready: window.readyAt, start: window.startAt }));
     await context.close();
-    return readyAt;
+    return times;
 }
 
 const median = (values) => {
@@ -84,22 +86,28 @@ try {
     // One of each, not timed: the browser's own start-up is in neither.
     await timeLoad(chromium.browser, site.url);
     await timeLoad(chromium.browser, floor.url);
-    const times = { page: [], floor: [], ratios: [] };
+    const pairsOf = { ready: { page: [], floor: [], ratios: [] }, start: { page: [], floor: [], ratios: [] } };
     for (let i = 0; i < pairs; ++i) {
         const pageFirst = i % 2 === 0;
         const first = await timeLoad(chromium.browser, pageFirst ? site.url : floor.url);
         const second = await timeLoad(chromium.browser, pageFirst ? floor.url : site.url);
-        const [pageTime, floorTime] = pageFirst ? [first, second] : [second, first];
-        times.page.push(pageTime);
-        times.floor.push(floorTime);
-        times.ratios.push(pageTime / floorTime);
+        const [pageTimes, floorTimes] = pageFirst ? [first, second] : [second, first];
+        for (const [moment, times] of Object.entries(pairsOf)) {
+            times.page.push(pageTimes[moment]);
+            times.floor.push(floorTimes[moment]);
+            times.ratios.push(pageTimes[moment] / floorTimes[moment]);
+        }
     }
     await floor.close();
     const ms = (value) => `${value.toFixed(1)} ms`;
-    console.log(`${pairs} pairs, ready from the start of navigation, medians:`);
-    console.log(`  page  ${ms(median(times.page))}  (min ${ms(Math.min(...times.page))}, max ${ms(Math.max(...times.page))})`);
-    console.log(`  floor ${ms(median(times.floor))}  (min ${ms(Math.min(...times.floor))}, max ${ms(Math.max(...times.floor))})`);
-    console.log(`  page / floor: ${(median(times.page) / median(times.floor)).toFixed(2)}x (median of the pairs' ratios ${median(times.ratios).toFixed(2)}x)`);
+    const report = (title, times) => {
+        console.log(`${pairs} pairs, ${title} from the start of navigation, medians:`);
+        console.log(`  page  ${ms(median(times.page))}  (min ${ms(Math.min(...times.page))}, max ${ms(Math.max(...times.page))})`);
+        console.log(`  floor ${ms(median(times.floor))}  (min ${ms(Math.min(...times.floor))}, max ${ms(Math.max(...times.floor))})`);
+        console.log(`  page / floor: ${(median(times.page) / median(times.floor)).toFixed(2)}x (median of the pairs' ratios ${median(times.ratios).toFixed(2)}x)`);
+    };
+    report('ready', pairsOf.ready);
+    report('start state shown (before the press)', pairsOf.start);
 } finally {
     await chromium.close();
     await site.close();
