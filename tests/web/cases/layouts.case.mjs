@@ -1,7 +1,8 @@
 // Both layouts, at a desktop width and a phone's: every caption whole and no control over
-// another, in the main window with each menu open, the info dialog and a message box; the focus
-// ring of each check box and option clear of its caption; at the desktop width every control at
-// its place, on the phone the frames in one column, with nothing scrolling sideways.
+// another, in the main window with each menu open, the info dialog and a message box; both
+// dialogs in the middle of the page; the focus ring of each check box and option clear of its
+// caption; at the desktop width every control at its place, on the phone the frames in one
+// column, with nothing scrolling sideways.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
@@ -27,6 +28,24 @@ export default function layouts(engine) {
                 await messageShown(page);
                 await look('message box');
                 assert.deepEqual(faults, { 'main window': [], 'Datei open': [], 'Hilfe open': [], 'info dialog': [], 'message box': [] });
+            });
+
+            it('shows the info dialog and a message box in the middle of the page', async () => {
+                const page = await engine.open('de-DE', viewport);
+                // How far a dialog's middle lies from the middle of what the page shows (without
+                // its scroll bars), across and down, in whole pixels.
+                const offCentre = (selector) => {
+                    const box = document.querySelector(selector).getBoundingClientRect();
+                    const { clientWidth, clientHeight } = document.documentElement;
+                    return [Math.round(box.left + box.width / 2 - clientWidth / 2), Math.round(box.top + box.height / 2 - clientHeight / 2)];
+                };
+                await page.click('#mn_hilfe');
+                await page.click('#mn_info');
+                await page.waitFor(() => document.querySelector('#frmAbout[open]') !== null);
+                const info = await page.evaluate(offCentre, '#frmAbout');
+                await page.click(byId('frmAbout.cmdSysInfo'));
+                await messageShown(page);
+                assert.deepEqual({ info, message: await page.evaluate(offCentre, 'dialog.message') }, { info: [0, 0], message: [0, 0] });
             });
 
             it('draws the focus ring of each check box and option clear of its caption', async (t) => {
