@@ -3,9 +3,7 @@
 // Chromium's language is set only to tags, so navigator.language is overridden in the page.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { computeWorkedExample, pageInLanguage, withBrowser } from './support.mjs';
-
-const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
+import { Message, computeWorkedExample, pageInLanguage, withBrowser } from './support.mjs';
 
 describe('a browser language that is unusable', () => {
     const browser = withBrowser();

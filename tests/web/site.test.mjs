@@ -10,13 +10,12 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-    Project, SiteDir, SitePath, computeWorkedExample, countViolations, launchBrowser, pageInLanguage, serveSite,
+    Message, Project, SiteDir, SitePath, computeWorkedExample, countViolations, launchBrowser, pageInLanguage, serveSite,
     withBrowser,
 } from './support.mjs';
 
 const Root = fileURLToPath(new URL('../../', import.meta.url));
 const ProjectName = Project.name;
-const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
 
 // The worker's version and file list, as the build wrote them into sw.js.
 async function serviceWorkerOf(dir) {

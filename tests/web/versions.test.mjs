@@ -8,9 +8,8 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { SiteDir, computeWorkedExample, launchBrowser, pageInLanguage, serveSite, windowShown } from './support.mjs';
+import { Message, SiteDir, computeWorkedExample, launchBrowser, pageInLanguage, serveSite, windowShown } from './support.mjs';
 
-const Message = 'Ihr Blutalkoholgehalt beträgt 0,38 Promille !';
 
 // A copy of the site, served, with `changes` applied to its files (by name: text => text, or
 // null to take the file out).
@@ -72,7 +71,7 @@ describe('versions', () => {
                 await windowShown(page);
                 const windows = await page.$$eval('.window', (all) => all.map((window) => window.hasAttribute('data-n')));
                 assert.deepEqual(windows, [drawn.adopted]);
-                assert.equal(await computeWorkedExample(page), Message);
+                assert.equal(await computeWorkedExample(page), Message('0,38'));
             } finally {
                 await context.close();
                 await copy.close();
@@ -116,7 +115,7 @@ describe('versions', () => {
                 assert.equal(await installed(page), c.state, c.name);
                 assert.deepEqual(await stores(page), c.stores, c.name);
                 // The page works on either way.
-                assert.equal(await computeWorkedExample(page), Message, c.name);
+                assert.equal(await computeWorkedExample(page), Message('0,38'), c.name);
             } finally {
                 await context.close();
                 await copy.close();
@@ -145,7 +144,7 @@ describe('versions', () => {
             await windowShown(page);
             await page.waitForFunction(() => window.registeredWhile !== undefined);
             assert.deepEqual(await page.evaluate(() => window.registeredWhile), { page: 'complete', started: true });
-            assert.equal(await computeWorkedExample(page), Message);
+            assert.equal(await computeWorkedExample(page), Message('0,38'));
             assert.deepEqual(errors, []);
             assert.equal(warnings.filter((text) => /offline/.test(text)).length, 1, warnings.join('\n'));
             assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0);

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-    Project, byId, computeWorkedExample, messageShown, pageInLanguage, sharedTables, windowShown, withBrowser,
+    Message, Project, byId, computeWorkedExample, messageShown, pageInLanguage, sharedTables, windowShown, withBrowser,
 } from './support.mjs';
 
 const { name: ProjectName, version: ProjectVersion } = Project;
@@ -13,7 +13,6 @@ const { tabStops: TabStops } = sharedTables();
 
 // Pasting reads the clipboard the test writes.
 const Clipboard = ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write'];
-const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
 const WeightPrompt = 'Bitte geben Sie Ihr Gewicht in Kg ein.';
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
 

@@ -1,8 +1,6 @@
 // What the shared cases say often, over the engine-neutral page (engines/page.mjs).
-export { byId, computeWorkedExample, messageGone, messageShown } from '../support.mjs';
+export { Message, byId, computeWorkedExample, messageGone, messageShown } from '../support.mjs';
 import { byId } from '../support.mjs';
-
-export const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
 
 export const activeId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
 
