@@ -105,14 +105,10 @@ std::string positional(std::string_view text)
     return result;
 }
 
-} // namespace
-
-std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16string_view decimalSeparator)
+// Kept out of line: a page compiles each function of its module on the first call, and an
+// everyday figure never comes here, so the first estimate need not wait for fmt's float writer.
+[[gnu::noinline]] std::u16string exactlyRounded(double value, int decimals, std::u16string_view decimalSeparator)
 {
-    const int decimals = decimalsOf(pattern);
-    if (const auto scaled = roundedScaled(std::fabs(value), static_cast<std::size_t>(decimals)))
-        return fixedFromScaled(*scaled, std::signbit(value), static_cast<std::size_t>(decimals), decimalSeparator);
-
     // The exactly rounded digits of the binary value. The buffer's own room covers the usual
     // patterns without touching the heap. A format compiled at build time instantiates only the
     // double path, not every argument type fmt knows: a third of the web module less.
@@ -133,6 +129,16 @@ std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16s
             result += static_cast<char16_t>(c);
     }
     return result;
+}
+
+} // namespace
+
+std::u16string FormatNumber(double value, std::u16string_view pattern, std::u16string_view decimalSeparator)
+{
+    const int decimals = decimalsOf(pattern);
+    if (const auto scaled = roundedScaled(std::fabs(value), static_cast<std::size_t>(decimals)))
+        return fixedFromScaled(*scaled, std::signbit(value), static_cast<std::size_t>(decimals), decimalSeparator);
+    return exactlyRounded(value, decimals, decimalSeparator);
 }
 
 std::u16string FormatNumber(double value)

@@ -87,6 +87,44 @@ Significand significandOf(Cursor cursor)
     return s;
 }
 
+// The magnitude of any other decimal, rounded correctly by fast_float. Kept out of line: a page
+// compiles each function of its module on the first call, and the fields' everyday figures
+// never come here, so the first estimate need not wait for this path to be compiled.
+[[gnu::noinline]] double readRoundedDecimal(const Cursor& mantissaStart, const std::string& exponentDigits,
+                                            bool exponentNegative)
+{
+    // The exponent may be anything a long long holds, and more. Beyond this bound no text is long
+    // enough for its mantissa to bring the value back into range, and adding the mantissa's
+    // order below cannot overflow.
+    constexpr long long ExponentBound = std::numeric_limits<long long>::max() / 4;
+    long long exponent = 0;
+    if (!exponentDigits.empty()) {
+        const auto [ptr, ec] =
+            std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), exponent);
+        if (ec == std::errc::result_out_of_range || exponent > ExponentBound)
+            exponent = ExponentBound;
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+
+    // Written as 0.digits × 10^scale, with the scale held to where every double is reached and
+    // far beyond (10^-400 and 10^400 are zero and infinity already): fast_float then sees only
+    // exponents it takes as they are, and rounds correctly, to zero or infinity as well.
+    const Significand significand = significandOf(mantissaStart);
+    if (significand.digits.empty())
+        return 0.0;
+    constexpr long long ScaleBound = 400;
+    const long long scale = std::clamp(exponent + significand.order, -ScaleBound, ScaleBound);
+    std::string text = "." + significand.digits + "e";
+    std::array<char, 8> scaleText{};
+    const auto scaleEnd = std::to_chars(scaleText.data(), scaleText.data() + scaleText.size(), scale).ptr;
+    text.append(scaleText.data(), scaleEnd);
+
+    double value = 0.0;
+    fast_float::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 // A field usually holds a few digits and no exponent. Such a decimal is an integer below 2^53
 // divided by a power of ten up to 1e22, both exact in a double, so the one division rounds
 // correctly and gives what from_chars gives, without building any text.
@@ -148,36 +186,7 @@ double readDecimal(Cursor& cursor)
         const double value = static_cast<double>(digits) / ExactPowersOfTen[fractionDigits];
         return negative ? -value : value;
     }
-
-    // The exponent may be anything a long long holds, and more. Beyond this bound no text is long
-    // enough for its mantissa to bring the value back into range, and adding the mantissa's
-    // order below cannot overflow.
-    constexpr long long ExponentBound = std::numeric_limits<long long>::max() / 4;
-    long long exponent = 0;
-    if (!exponentDigits.empty()) {
-        const auto [ptr, ec] =
-            std::from_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), exponent);
-        if (ec == std::errc::result_out_of_range || exponent > ExponentBound)
-            exponent = ExponentBound;
-        if (exponentNegative)
-            exponent = -exponent;
-    }
-
-    // Written as 0.digits × 10^scale, with the scale held to where every double is reached and
-    // far beyond (10^-400 and 10^400 are zero and infinity already): fast_float then sees only
-    // exponents it takes as they are, and rounds correctly, to zero or infinity as well.
-    const Significand significand = significandOf(mantissaStart);
-    if (significand.digits.empty())
-        return negative ? -0.0 : 0.0;
-    constexpr long long ScaleBound = 400;
-    const long long scale = std::clamp(exponent + significand.order, -ScaleBound, ScaleBound);
-    std::string text = "." + significand.digits + "e";
-    std::array<char, 8> scaleText{};
-    const auto scaleEnd = std::to_chars(scaleText.data(), scaleText.data() + scaleText.size(), scale).ptr;
-    text.append(scaleText.data(), scaleEnd);
-
-    double value = 0.0;
-    fast_float::from_chars(text.data(), text.data() + text.size(), value);
+    const double value = readRoundedDecimal(mantissaStart, exponentDigits, exponentNegative);
     return negative ? -value : value;
 }
 
