@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { after, before, describe, it } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { startXvfb } from './engines/xvfb.mjs';
-import { Message, byId, messageShown, serveSite, windowShown } from './support.mjs';
+import { WorkedExampleMessage, byId, messageShown, serveSite, windowShown } from './support.mjs';
 
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
 
@@ -57,7 +57,7 @@ describe('Firefox with its window, keys pressed on it', () => {
         await page.click(byId('Text2(0)'));
         await page.keyboard.type('500');
         press('alt+b');
-        assert.equal(await shown(), Message('0,38'));
+        assert.equal(await shown(), WorkedExampleMessage);
         press('Return');
         await page.waitForFunction(() => !document.querySelector('dialog.message'));
         assert.equal(await activeId(), 'Text2(0)');

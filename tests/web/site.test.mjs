@@ -10,8 +10,8 @@ import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import {
-    Message, Project, SiteDir, SitePath, computeWorkedExample, countViolations, launchBrowser, pageInLanguage, serveSite,
-    withBrowser,
+    Message, Project, SiteDir, SitePath, WorkedExampleMessage, computeWorkedExample, countViolations, launchBrowser,
+    pageInLanguage, serveSite, withBrowser,
 } from './support.mjs';
 
 const Root = fileURLToPath(new URL('../../', import.meta.url));
@@ -148,7 +148,7 @@ describe('the service worker', () => {
             const responses = [];
             page.on('response', (response) => responses.push(response));
             await page.reload();
-            assert.equal(await computeWorkedExample(page), Message('0,38'));
+            assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
             assert.ok(responses.length > 0);
             assert.deepEqual(responses.filter((r) => !r.fromServiceWorker() || !r.ok()).map((r) => r.url()), []);
         } finally {

@@ -5,7 +5,7 @@
 // that starts takes its window over before it loads the browser's number data.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { Message, computeWorkedExample, pageInLanguage, windowShown, withBrowser } from './support.mjs';
+import { WorkedExampleMessage, computeWorkedExample, pageInLanguage, windowShown, withBrowser } from './support.mjs';
 
 const ModuleFile = /\/velmuran\.[0-9a-f]{16}\.wasm$/;
 
@@ -89,7 +89,7 @@ describe('a page that cannot start its program', () => {
             if (cause.healable) {
                 await windowShown(page);
                 assert.equal(await page.$('#startup-failure'), null);
-                assert.equal(await computeWorkedExample(page), Message('0,38'));
+                assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
             } else {
                 await page.waitForSelector('#startup-failure');
             }
@@ -123,7 +123,7 @@ describe('a page that starts its program', () => {
         await page.goto(browser.site.url);
         await page.waitForFunction(() => window.firstNumberFormat !== null);
         assert.deepEqual(await page.evaluate(() => window.firstNumberFormat), { started: true, focus: 'Option1(0)' });
-        assert.equal(await computeWorkedExample(page), Message('0,38'));
+        assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
         await page.close();
     });
 });

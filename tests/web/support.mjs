@@ -198,6 +198,9 @@ export async function waitInPage(page, fn, ...args) {
 // The message the estimate answers with, for a figure as the page writes it ('0,38').
 export const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
 
+// The worked example's answer on a page in German.
+export const WorkedExampleMessage = Message('0,38');
+
 // The worked example by pointer, on any page with evaluate, click and keyboard.type: a man (the
 // start) of 75 kg (the start text) ticks Bier and enters 500 ml, then picks "Berechnen". Returns
 // the message shown, after closing it by its button.

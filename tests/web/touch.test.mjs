@@ -5,7 +5,7 @@
 // mouse at the same widths keeps the designed window, and a physical comma stays refused.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { Message, byId, messageShown, withBrowser } from './support.mjs';
+import { WorkedExampleMessage, byId, messageShown, withBrowser } from './support.mjs';
 
 const Touch = (width, height) => ({ width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
 const Mouse = (width, height) => ({ width, height, deviceScaleFactor: 1 });
@@ -73,7 +73,7 @@ describe('layouts by input', () => {
         });
         assert.deepEqual(hit, { inView: true, onTop: true });
         await page.tap('#mn_berechnen');
-        assert.equal(await messageShown(page), Message('0,38'));
+        assert.equal(await messageShown(page), WorkedExampleMessage);
     });
 
     it('leaves no hover highlight where a finger touched', async () => {

@@ -8,8 +8,9 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { Message, SiteDir, computeWorkedExample, launchBrowser, pageInLanguage, serveSite, windowShown } from './support.mjs';
-
+import {
+    SiteDir, WorkedExampleMessage, computeWorkedExample, launchBrowser, pageInLanguage, serveSite, windowShown,
+} from './support.mjs';
 
 // A copy of the site, served, with `changes` applied to its files (by name: text => text, or
 // null to take the file out).
@@ -71,7 +72,7 @@ describe('versions', () => {
                 await windowShown(page);
                 const windows = await page.$$eval('.window', (all) => all.map((window) => window.hasAttribute('data-n')));
                 assert.deepEqual(windows, [drawn.adopted]);
-                assert.equal(await computeWorkedExample(page), Message('0,38'));
+                assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
             } finally {
                 await context.close();
                 await copy.close();
@@ -115,7 +116,7 @@ describe('versions', () => {
                 assert.equal(await installed(page), c.state, c.name);
                 assert.deepEqual(await stores(page), c.stores, c.name);
                 // The page works on either way.
-                assert.equal(await computeWorkedExample(page), Message('0,38'), c.name);
+                assert.equal(await computeWorkedExample(page), WorkedExampleMessage, c.name);
             } finally {
                 await context.close();
                 await copy.close();
@@ -144,7 +145,7 @@ describe('versions', () => {
             await windowShown(page);
             await page.waitForFunction(() => window.registeredWhile !== undefined);
             assert.deepEqual(await page.evaluate(() => window.registeredWhile), { page: 'complete', started: true });
-            assert.equal(await computeWorkedExample(page), Message('0,38'));
+            assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
             assert.deepEqual(errors, []);
             assert.equal(warnings.filter((text) => /offline/.test(text)).length, 1, warnings.join('\n'));
             assert.equal(await page.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length), 0);

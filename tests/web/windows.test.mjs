@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-    Message, Project, byId, computeWorkedExample, messageShown, pageInLanguage, sharedTables, windowShown, withBrowser,
+    Message, Project, WorkedExampleMessage, byId, computeWorkedExample, messageShown, pageInLanguage, sharedTables,
+    windowShown, withBrowser,
 } from './support.mjs';
 
 const { name: ProjectName, version: ProjectVersion } = Project;
@@ -421,7 +422,7 @@ describe('the window drawn into the page when the site is built', () => {
         assert.equal(await page.$eval(byId('Check1(0)'), (check) => check.checked), false);
         release();
         await windowShown(page);
-        assert.equal(await computeWorkedExample(page), Message('0,38'));
+        assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
         await context.close();
     });
 });
@@ -476,6 +477,6 @@ describe('ending the program and starting it again', () => {
         await windowShown(page);
         assert.equal(await page.$$eval('.ended', (lines) => lines.length), 0);
         assert.equal(await valueOf(page, 'Text1'), '75');
-        assert.equal(await computeWorkedExample(page), Message('0,38'));
+        assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
     });
 });

@@ -2,7 +2,7 @@
 // open menu, and "Berechnen" chosen so.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { Message, activeId, byId, messageGone, messageShown } from './helpers.mjs';
+import { WorkedExampleMessage, activeId, byId, messageGone, messageShown } from './helpers.mjs';
 
 export default function menus(engine) {
     describe(`${engine.name}: the menu bar by keyboard`, () => {
@@ -32,7 +32,7 @@ export default function menus(engine) {
             assert.equal(await activeId(page), 'mn_datei');
             await page.keyboard.press('ArrowRight');
             await page.keyboard.press('Enter');
-            assert.equal(await messageShown(page), Message('0,38'));
+            assert.equal(await messageShown(page), WorkedExampleMessage);
             await page.keyboard.press('Escape');
             await messageGone(page);
         });

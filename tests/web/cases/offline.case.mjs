@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Started, serveSite } from '../support.mjs';
-import { Message, computeWorkedExample } from './helpers.mjs';
+import { WorkedExampleMessage, computeWorkedExample } from './helpers.mjs';
 
 // Where the engine's automation runs no service worker, and why.
 const NoServiceWorker = {};
@@ -20,7 +20,7 @@ export default function offline(engine) {
                     const served = site.requests.length;
                     await page.reload();
                     await page.waitFor(Started);
-                    assert.equal(await computeWorkedExample(page), Message('0,38'));
+                    assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
                     assert.equal(site.requests.length, served);
                 } finally {
                     await site.close();
