@@ -51,8 +51,8 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth dbus-daemon)
 # wherever it is packed. Its tests add the three browser engines and node's npm
 # (scripts/stages/web.sh): Chromium; Firefox ESR; WebKitGTK's MiniBrowser (in libwebkit2gtk-4.1-0)
 # with its WebDriver, on an X server of its own (xvfb), with the locales it takes its language
-# from (locales), xdotool for real key presses on Firefox's window; and the fonts whose widths
-# the design was measured with.
+# from (locales), xdotool for real key presses on Firefox's window and to give WebKit's window the
+# focus; and the fonts whose widths the design was measured with.
 WEB_PACKAGES=(cmake ninja-build emscripten "${NUMBER_PACKAGES[@]}" librsvg2-bin pngquant python3 strip-nondeterminism)
 WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth xdotool locales
     fonts-liberation2)

@@ -1,6 +1,7 @@
 // WebKit: Debian's WebKitWebDriver driving WebKitGTK's MiniBrowser, over plain W3C WebDriver, on
 // an X server of its own (Xvfb) unless there is a display. WebKitGTK takes its language from the
 // process locale, so each language has a driver and a browser of its own.
+import { execFileSync } from 'node:child_process';
 import { EnginePage } from './page.mjs';
 import { webDriverKey } from './keys.mjs';
 import { startSession } from './webdriver.mjs';
@@ -50,6 +51,18 @@ class WebKitPage extends EnginePage {
 
     screenshot() { return this.session.screenshot(); }
 
+    // Each language's browser has a window of its own, and the last one opened holds the X
+    // focus; a page in a window that is not the active one draws no focus at all. With no
+    // window manager to ask, the window is found by a title of the moment and given the focus.
+    async activate(display) {
+        const mark = `velmuran-${process.pid}-${Date.now()}`;
+        await this.evaluate((title) => { document.title = title; }, mark);
+        const xdotool = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display }, timeout: 5000 })
+            .toString().trim();
+        const [window] = xdotool('search', '--sync', '--name', mark).split('\n');
+        xdotool('windowfocus', '--sync', window);
+    }
+
     // WebKit lets no script write the clipboard, so the text is copied as a person would: from
     // a field of its own outside the window, by Ctrl+C; then the focus and the selection are put
     // back and Ctrl+V pastes.
@@ -90,9 +103,10 @@ class WebKitPage extends EnginePage {
 
 export async function webkit() {
     const xvfb = process.env.DISPLAY ? null : await startXvfb();
+    const display = xvfb?.display ?? process.env.DISPLAY;
     const sessions = new Map();
     const open = (language) => {
-        const env = { ...process.env, LANG: localeOf(language), DISPLAY: xvfb?.display ?? process.env.DISPLAY };
+        const env = { ...process.env, LANG: localeOf(language), DISPLAY: display };
         delete env.LANGUAGE;
         delete env.LC_ALL;
         delete env.LC_MESSAGES;
@@ -105,6 +119,7 @@ export async function webkit() {
         async page(language, viewport) {
             if (!sessions.has(language)) sessions.set(language, open(language));
             const page = new WebKitPage(await sessions.get(language));
+            await page.activate(display);
             await page.setViewport(viewport);
             return page;
         },
