@@ -42,7 +42,7 @@ Form1Window::Form1Window(Node parent, std::string_view drawnStamp, std::function
         Listen(controls_.At(row->id), events, *this);
     }
     Listen(controls_.client, Bit(EventType::MouseDown), *this);
-    Listen(DocumentNode, Bit(EventType::KeyDown) | Bit(EventType::MouseUp), *this);
+    Listen(DocumentNode, Bit(EventType::KeyDown) | Bit(EventType::MouseDown) | Bit(EventType::MouseUp), *this);
     Listen(BrowserNode, Bit(EventType::Resize), *this);
 
     // Taking the focus chooses the start option, and that is a click on it, as on the desktop.
@@ -167,6 +167,9 @@ bool Form1Window::Handle(const Event& event)
 bool Form1Window::handleDocument(const Event& event)
 {
     switch (event.type) {
+    case EventType::MouseDown:
+        showKeyboardCues(false);
+        return false;
     case EventType::MouseUp:
         // The press that brought the focus is through: now the field is entered, so that what
         // entering does is not undone by the press placing the caret.
@@ -181,6 +184,7 @@ bool Form1Window::handleDocument(const Event& event)
         FitFonts(form1::Window, controls_);
         return false;
     case EventType::KeyDown:
+        showKeyboardCues(true);
         if (modalOpen() || event.ctrl || event.meta)
             return false;
         if (event.alt)
@@ -195,6 +199,17 @@ bool Form1Window::handleDocument(const Event& event)
     default:
         return false;
     }
+}
+
+void Form1Window::showKeyboardCues(bool shown)
+{
+    // The rings of check boxes and options follow the way the user last went, keys or pointer,
+    // as the desktop's focus cues do. WebKit does not count an arrow key moving through an
+    // option group as keyboard focus, so its own rule would leave the chosen option without one.
+    if (keyboardCues_ == shown)
+        return;
+    keyboardCues_ = shown;
+    SetClass(controls_.root, "keyboard", shown);
 }
 
 bool Form1Window::handleControl(ControlIndex index, const Event& event)

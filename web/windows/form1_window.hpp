@@ -53,6 +53,7 @@ private:
     [[nodiscard]] bool isField(ControlIndex control) const;
     [[nodiscard]] bool modalOpen() const { return message_ || about_; }
     bool handleDocument(const Event& event);
+    void showKeyboardCues(bool shown);
     bool handleControl(ControlIndex index, const Event& event);
     bool beforeInput(form1::Control field, const Event& event);
     void checkInput(form1::Control field);
@@ -66,6 +67,7 @@ private:
     std::vector<std::u16string> shown_; // by row: a field's text as last let through
     FocusTracker focus_;                // the control the user is in, whatever the engine reports
     bool pressing_ = false;             // a pointer press on a control is under way
+    bool keyboardCues_ = false;         // the last way the user went was by key
     std::optional<PendingFocus> pending_;
     std::unique_ptr<MessageBox> message_;
     std::unique_ptr<FrmAboutDialog> about_;

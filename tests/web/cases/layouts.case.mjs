@@ -48,7 +48,7 @@ export default function layouts(engine) {
                 assert.deepEqual({ info, message: await page.evaluate(offCentre, 'dialog.message') }, { info: [0, 0], message: [0, 0] });
             });
 
-            it('draws the focus ring of each check box and option clear of its caption', async (t) => {
+            it('draws the focus ring of each check box and option clear of its caption', async () => {
                 const page = await engine.open('de-DE', viewport);
                 // The ring's reach from what the style gives: an engine's own ("auto") reaches
                 // as far as the engine likes, in Firefox onto the caption; "none" is no ring.
@@ -58,28 +58,25 @@ export default function layouts(engine) {
                     const style = getComputedStyle(input);
                     const reach = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
                     const gap = input.nextElementSibling.getBoundingClientRect().left - input.getBoundingClientRect().right;
-                    return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10, shown: document.hasFocus() };
+                    return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10 };
                 };
-                // Each reached by Tab or Shift+Tab, for which every engine shows a ring
-                // (WebKit shows none where the program moves the focus on an arrow key): the
-                // start option, the other one once chosen, then the check boxes.
+                // Each reached by key: the start option, the other one chosen by an arrow key
+                // (which WebKit does not count as keyboard focus), back by Tab and Shift+Tab,
+                // then the check boxes.
                 const steps = ['Tab', 'ShiftTab', 'ArrowDown', 'Tab', 'ShiftTab', ...Array(12).fill('Tab')];
-                const rings = new Map();
+                const rings = [];
                 for (const step of steps) {
                     if (step === 'ShiftTab') await page.chord('Shift', 'Tab');
                     else await page.keyboard.press(step);
-                    const ring = step === 'ArrowDown' ? null : await page.evaluate(ringOfFocused);
-                    if (ring) rings.set(ring.id, ring);
+                    const ring = await page.evaluate(ringOfFocused);
+                    if (ring) rings.push({ step, ...ring });
                 }
-                assert.equal(rings.size, 7, [...rings.keys()].join(' '));
-                // A page whose browser window is not the active one draws no focus at all
-                // (WebKit's under Xvfb, later in a suite).
-                if (![...rings.values()].every((ring) => ring.shown)) {
-                    t.skip('the browser window is not the active one: it draws no focus');
-                    return;
-                }
-                const faults = [...rings.values()].map(({ shown, ...ring }) => ring).filter((ring) => ['auto', 'none'].includes(ring.style) || ring.clearance < 1);
+                assert.equal(new Set(rings.map((ring) => ring.id)).size, 7, rings.map((ring) => ring.id).join(' '));
+                const faults = rings.filter((ring) => ['auto', 'none'].includes(ring.style) || ring.clearance < 1);
                 assert.deepEqual(faults, []);
+                // A press with the pointer draws none, as on the desktop.
+                await page.click(byId('Option1(0)'));
+                assert.equal((await page.evaluate(ringOfFocused))?.style ?? 'none', 'none');
             });
 
             if (name === 'desktop') {
