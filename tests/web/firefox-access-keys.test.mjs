@@ -3,10 +3,9 @@
 // Pressed as real keys on Firefox's window (X events from xdotool, not the automation's), the
 // page's access keys must reach the page, and no menu of Firefox's may take the keys that follow.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { after, before, describe, it } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { startXvfb } from './engines/xvfb.mjs';
+import { startXvfb, xdotool } from './engines/xvfb.mjs';
 import { WorkedExampleMessage, byId, messageShown, serveSite, windowShown } from './support.mjs';
 
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
@@ -18,7 +17,7 @@ describe('Firefox with its window, keys pressed on it', () => {
     let page;
     // Real keys on the display: "alt+b", "Return", "Escape".
     const press = (...keys) => {
-        for (const key of keys) execFileSync('xdotool', ['key', '--clearmodifiers', key], { env: { ...process.env, DISPLAY: xvfb.display } });
+        for (const key of keys) xdotool(xvfb.display, 'key', '--clearmodifiers', key);
     };
     const activeId = () => page.evaluate(() => document.activeElement?.id ?? null);
     const shown = () => messageShown(page);
@@ -38,11 +37,10 @@ describe('Firefox with its window, keys pressed on it', () => {
         page = (await browser.pages())[0];
         await page.goto(site.url);
         // The keys go where X has its focus: a real press on the page's ground puts it there.
-        const env = { ...process.env, DISPLAY: xvfb.display };
-        const window = execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'firefox'], { env }).toString().trim().split('\n').pop();
-        execFileSync('xdotool', ['windowfocus', '--sync', window], { env });
+        const window = xdotool(xvfb.display, 'search', '--onlyvisible', '--class', 'firefox').split('\n').pop();
+        xdotool(xvfb.display, 'windowfocus', '--sync', window);
         const [x, y] = await page.evaluate(() => [window.mozInnerScreenX + 10, window.mozInnerScreenY + window.innerHeight - 10]);
-        execFileSync('xdotool', ['mousemove', String(Math.round(x)), String(Math.round(y)), 'click', '1'], { env });
+        xdotool(xvfb.display, 'mousemove', String(Math.round(x)), String(Math.round(y)), 'click', '1');
     });
     after(async () => {
         await browser?.close();

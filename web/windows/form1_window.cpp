@@ -206,9 +206,6 @@ void Form1Window::showKeyboardCues(bool shown)
     // The rings of check boxes and options follow the way the user last went, keys or pointer,
     // as the desktop's focus cues do. WebKit does not count an arrow key moving through an
     // option group as keyboard focus, so its own rule would leave the chosen option without one.
-    if (keyboardCues_ == shown)
-        return;
-    keyboardCues_ = shown;
     SetClass(controls_.root, "keyboard", shown);
 }
 

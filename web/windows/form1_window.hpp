@@ -67,7 +67,6 @@ private:
     std::vector<std::u16string> shown_; // by row: a field's text as last let through
     FocusTracker focus_;                // the control the user is in, whatever the engine reports
     bool pressing_ = false;             // a pointer press on a control is under way
-    bool keyboardCues_ = false;         // the last way the user went was by key
     std::optional<PendingFocus> pending_;
     std::unique_ptr<MessageBox> message_;
     std::unique_ptr<FrmAboutDialog> about_;

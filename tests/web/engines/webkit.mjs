@@ -1,11 +1,10 @@
 // WebKit: Debian's WebKitWebDriver driving WebKitGTK's MiniBrowser, over plain W3C WebDriver, on
 // an X server of its own (Xvfb) unless there is a display. WebKitGTK takes its language from the
 // process locale, so each language has a driver and a browser of its own.
-import { execFileSync } from 'node:child_process';
 import { EnginePage } from './page.mjs';
 import { webDriverKey } from './keys.mjs';
 import { startSession } from './webdriver.mjs';
-import { startXvfb } from './xvfb.mjs';
+import { startXvfb, xdotool } from './xvfb.mjs';
 
 const MiniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -57,10 +56,8 @@ class WebKitPage extends EnginePage {
     async activate(display) {
         const mark = `velmuran-${process.pid}-${Date.now()}`;
         await this.evaluate((title) => { document.title = title; }, mark);
-        const xdotool = (...args) => execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display }, timeout: 5000 })
-            .toString().trim();
-        const [window] = xdotool('search', '--sync', '--name', mark).split('\n');
-        xdotool('windowfocus', '--sync', window);
+        const [window] = xdotool(display, 'search', '--sync', '--name', mark).split('\n');
+        xdotool(display, 'windowfocus', '--sync', window);
     }
 
     // WebKit lets no script write the clipboard, so the text is copied as a person would: from

@@ -1,6 +1,6 @@
 // An X server of the tests' own, for a browser that needs a display (WebKitGTK, a Firefox
 // with its window).
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 
 // Starts Xvfb on a free display; it tells the display's number on a file descriptor.
 export async function startXvfb() {
@@ -15,4 +15,9 @@ export async function startXvfb() {
         server.once('exit', (code) => reject(new Error(`Xvfb ended (${code})`)));
     });
     return { display, stop: () => server.kill() };
+}
+
+// xdotool on `display`: real X events, and the windows as X sees them. Returns what it printed.
+export function xdotool(display, ...args) {
+    return execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display }, timeout: 5000 }).toString().trim();
 }
