@@ -1,4 +1,4 @@
-// One engine for a test file's shared cases: the site served, the engine started once, and
+// One engine for a suite of shared cases: the site served, the engine started once, and
 // `open()` giving a fresh page in a language and a viewport with the program's window shown.
 import { after, before } from 'node:test';
 import { Started, serveSite } from '../support.mjs';
