@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { startXvfb, xdotool } from './engines/xvfb.mjs';
+import { focusWindow, startXvfb, xdotool } from './engines/xvfb.mjs';
 import { WorkedExampleMessage, byId, messageShown, serveSite, windowShown } from './support.mjs';
 
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
@@ -37,8 +37,7 @@ describe('Firefox with its window, keys pressed on it', () => {
         page = (await browser.pages())[0];
         await page.goto(site.url);
         // The keys go where X has its focus: a real press on the page's ground puts it there.
-        const window = xdotool(xvfb.display, 'search', '--onlyvisible', '--class', 'firefox').split('\n').pop();
-        xdotool(xvfb.display, 'windowfocus', '--sync', window);
+        focusWindow(xvfb.display, '--onlyvisible', '--class', 'firefox');
         const [x, y] = await page.evaluate(() => [window.mozInnerScreenX + 10, window.mozInnerScreenY + window.innerHeight - 10]);
         xdotool(xvfb.display, 'mousemove', String(Math.round(x)), String(Math.round(y)), 'click', '1');
     });

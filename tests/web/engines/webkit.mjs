@@ -4,7 +4,7 @@
 import { EnginePage } from './page.mjs';
 import { webDriverKey } from './keys.mjs';
 import { startSession } from './webdriver.mjs';
-import { startXvfb, xdotool } from './xvfb.mjs';
+import { focusWindow, startXvfb } from './xvfb.mjs';
 
 const MiniBrowser = process.env.MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -56,8 +56,7 @@ class WebKitPage extends EnginePage {
     async activate(display) {
         const mark = `velmuran-${process.pid}-${Date.now()}`;
         await this.evaluate((title) => { document.title = title; }, mark);
-        const [window] = xdotool(display, 'search', '--sync', '--name', mark).split('\n');
-        xdotool(display, 'windowfocus', '--sync', window);
+        focusWindow(display, '--sync', '--name', mark);
     }
 
     // WebKit lets no script write the clipboard, so the text is copied as a person would: from

@@ -21,3 +21,10 @@ export async function startXvfb() {
 export function xdotool(display, ...args) {
     return execFileSync('xdotool', args, { env: { ...process.env, DISPLAY: display }, timeout: 5000 }).toString().trim();
 }
+
+// Gives the X focus to the last window that `criteria` (xdotool search's) find: with no window
+// manager, a window opened later keeps it otherwise.
+export function focusWindow(display, ...criteria) {
+    const window = xdotool(display, 'search', ...criteria).split('\n').pop();
+    xdotool(display, 'windowfocus', '--sync', window);
+}
