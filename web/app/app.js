@@ -4,6 +4,11 @@
 // worker that keeps the site usable offline. Everything the page shows and does is the module's;
 // nothing that is entered leaves the page or is kept.
 
+// The page's Content-Security-Policy comes into force here, before the program is started: the page
+// keeps it in a template so that the browser can fetch the page's files without waiting for it.
+// A page without it throws here and never runs the program.
+document.head.prepend(document.getElementById('policy').content.cloneNode(true));
+
 // Whatever the module needs and the browser refuses (WebAssembly switched off, the module's file
 // not loaded, a policy that forbids compiling it) ends here, and the user is told so with a way
 // to try again, instead of a window that takes no input. This needs nothing of the module: the
