@@ -84,11 +84,12 @@ export async function launchBrowser({ netLog: keepNetLog = true } = {}) {
             '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync',
             // Chromium asks its maker's server about any page with entry fields (autofill
-            // crowdsourcing), in the page's name though the page has no part in it. And it builds
-            // its address bar's popup as a web page of its own for every new browser context, a
+            // crowdsourcing), in the page's name though the page has no part in it. And for every
+            // new browser context it builds its address bar's popup as a web page of its own, a
             // hundred files loaded and run beside the page under test on the same cores, though a
             // headless browser never shows it.
-            '--disable-features=AutofillServerCommunication,WebUIOmniboxPopup,WebUIOmniboxFullPopup,WebUIOmniboxAimPopup',
+            `--disable-features=${['AutofillServerCommunication',
+                'WebUIOmniboxPopup', 'WebUIOmniboxFullPopup', 'WebUIOmniboxAimPopup'].join(',')}`,
             // Nothing but the loopback address resolves, so a stray request fails at once.
             '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
             ...(keepNetLog ? [`--log-net-log=${netLog}`] : []),
