@@ -4,13 +4,11 @@
 // cut captions; and the page's own details around the window: the line
 // under it, the icon for a home screen, the manifest's background in the page's colour.
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import puppeteer from 'puppeteer-core';
-import { SiteDir, byId, messageShown, pageInLanguage, serveSite, windowShown, withBrowser } from './support.mjs';
+import { SiteDir, byId, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown, withBrowser } from './support.mjs';
 
 const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -145,31 +143,21 @@ describe('a minimum font size', () => {
     // Set as a user sets it, in the browser's preferences, which must be in the profile before
     // the browser starts.
     let site;
-    let browser;
-    let profile;
+    let chromium;
     before(async () => {
         site = await serveSite();
-        profile = await mkdtemp(path.join(tmpdir(), 'velmuran-chromium-'));
-        await mkdir(path.join(profile, 'Default'));
-        await writeFile(path.join(profile, 'Default', 'Preferences'),
-            JSON.stringify({ webkit: { webprefs: { minimum_font_size: 14, minimum_logical_font_size: 14 } } }));
-        browser = await puppeteer.launch({
-            executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-            headless: true,
-            userDataDir: profile,
-            args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--disable-features=AutofillServerCommunication',
-                '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'],
+        chromium = await launchBrowser({
+            netLog: false,
+            preferences: { webkit: { webprefs: { minimum_font_size: 14, minimum_logical_font_size: 14 } } },
         });
     });
     after(async () => {
-        await browser?.close();
+        await chromium?.close();
         await site?.close();
-        if (profile) await rm(profile, { recursive: true, force: true });
     });
 
     it('takes the column layout at a desktop width, every caption whole, rather than shrink the text back', async () => {
-        const page = await pageInLanguage(browser, 'de-DE');
+        const page = await pageInLanguage(chromium.browser, 'de-DE');
         await page.setViewport({ width: 800, height: 600 });
         await page.goto(site.url);
         await windowShown(page);

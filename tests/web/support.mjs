@@ -3,7 +3,7 @@
 // background connections switched off, and a record of every request it makes (its net log).
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
@@ -73,9 +73,14 @@ export async function serveSite(dir = SiteDir) {
 // A headless Chromium. close() ends it and returns every request it made, from its net log, as
 // { url, topFrameSite }: the site of the page (or service worker) a request was made for.
 // Without netLog (for timings: writing the log slows every request) close() returns nothing.
-export async function launchBrowser({ netLog: keepNetLog = true } = {}) {
+// preferences are the profile's, as a user sets them; the browser reads them only as it starts.
+export async function launchBrowser({ netLog: keepNetLog = true, preferences } = {}) {
     const profile = await mkdtemp(path.join(tmpdir(), 'velmuran-chromium-'));
     const netLog = path.join(profile, 'net-log.json');
+    if (preferences) {
+        await mkdir(path.join(profile, 'Default'));
+        await writeFile(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+    }
     const browser = await puppeteer.launch({
         executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
         headless: true,
