@@ -41,8 +41,10 @@ std::optional<FieldEdit> EditField(FieldKind kind, std::u16string_view text, Fie
             return backspace(selection);
         std::u16string passed;
         for (const char16_t character : typed->characters) {
-            if (character != Backspace && FilterKeyPress(character))
-                passed += character;
+            if (character == Backspace)
+                continue;
+            if (const auto let = FilterKeyPress(character))
+                passed += *let;
         }
         if (passed.empty())
             return std::nullopt;

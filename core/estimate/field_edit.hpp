@@ -43,8 +43,9 @@ struct FieldEdit {
 };
 
 // The edit `input` makes of a field of `kind` holding `text` with `selection`, or nothing when it
-// is refused and the field keeps what it had. Typed characters pass the typing rule one by one;
-// inserted text holds only digits and periods or is refused whole; then what is inserted is cut
+// is refused and the field keeps what it had. Typed characters pass the typing rule one by one
+// (a comma becoming the period); inserted text, its commas made periods, holds only digits and
+// periods or is refused whole; then what is inserted is cut
 // from its end to the room the field's longest text leaves; an insertion of which nothing fits is
 // refused. Deleting is always let through.
 std::optional<FieldEdit> EditField(FieldKind kind, std::u16string_view text, FieldSelection selection,

@@ -7,13 +7,17 @@ namespace {
 
 bool isNumberCharacter(char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.'; }
 
+// The decimal comma a German user types means the period that the number reading takes.
+constexpr char16_t asPeriod(char16_t c) { return c == u',' ? u'.' : c; }
+
 } // namespace
 
 std::optional<char16_t> FilterKeyPress(char16_t keyAscii)
 {
     constexpr char16_t Backspace = 8;
-    if (keyAscii == Backspace || isNumberCharacter(keyAscii))
-        return keyAscii;
+    const char16_t typed = asPeriod(keyAscii);
+    if (typed == Backspace || isNumberCharacter(typed))
+        return typed;
     return std::nullopt;
 }
 
@@ -21,11 +25,14 @@ bool IsAcceptedFieldText(std::u16string_view text) { return std::all_of(text.beg
 
 std::optional<std::u16string> AcceptedInsertion(FieldKind kind, std::u16string_view inserted, std::size_t kept)
 {
-    if (!IsAcceptedFieldText(inserted))
+    std::u16string text(inserted);
+    std::transform(text.begin(), text.end(), text.begin(), asPeriod);
+    if (!IsAcceptedFieldText(text))
         return std::nullopt;
     const auto limit = static_cast<std::size_t>(RuleFor(kind).maxLength);
     const std::size_t room = kept < limit ? limit - kept : 0;
-    return std::u16string(inserted.substr(0, room));
+    text.resize(std::min(text.size(), room));
+    return text;
 }
 
 TextChange ChangeBetween(std::u16string_view before, std::u16string_view now, std::size_t cursor)

@@ -30,19 +30,23 @@ inline constexpr std::array<FieldRule, 4> FieldRules{{
 
 constexpr const FieldRule& RuleFor(FieldKind kind) { return FieldRules[static_cast<std::size_t>(kind)]; }
 
-// Typed character codes: Backspace, the period and the digits pass; everything else is refused
-// (nothing), which means nothing is inserted.
+// Typed character codes: Backspace, the period and the digits pass; the comma passes as the
+// period, since the figure is shown with a comma and German users type one: dropping it would
+// turn "4,9" into 49. Everything else is refused (nothing), which means nothing is inserted.
 std::optional<char16_t> FilterKeyPress(char16_t keyAscii);
+
+// What the decimal key of a numeric keypad types, whatever its keyboard layout sends for it.
+inline constexpr char16_t KeypadDecimalKey = u'.';
 
 // Whether text holds nothing but digits and periods, so that it can never carry a sign, a comma
 // or a letter past the typing rule.
 bool IsAcceptedFieldText(std::u16string_view text);
 
 // Text arriving in a field otherwise than by typing (paste, drop), in place of its selection:
-// refused whole (nothing) unless it holds only digits and periods; then cut from its end to what
-// the field has room for. `kept` counts the characters of the field that stay: its text less
-// the selection the insertion replaces. The check comes first, so "123abc" is refused rather
-// than cut to a harmless "123".
+// its commas become periods, as typed ones do; then it is refused whole (nothing) unless it holds
+// only digits and periods, and cut from its end to what the field has room for. `kept` counts the characters of the
+// field that stay: its text less the selection the insertion replaces. The check comes first, so "123abc" is refused
+// rather than cut to a harmless "123".
 std::optional<std::u16string> AcceptedInsertion(FieldKind kind, std::u16string_view inserted, std::size_t kept);
 
 // Where a field's text changed when a toolkit reports only the text before and after (a validator,
@@ -57,10 +61,10 @@ struct TextChange {
 TextChange ChangeBetween(std::u16string_view before, std::u16string_view now, std::size_t cursor);
 
 // The decimal key of a touch keypad brings the separator of the device's region, and in some
-// regions that is all the keypad has (iOS's decimal pad in German shows only ","). A field takes
-// the period, so that key gives one: the text is the period when it is exactly the region's
-// separator, and unchanged otherwise. A physical keyboard's comma is a comma, refused as ever;
-// only a front end that knows the text came from a touch keypad asks.
+// regions that is all the keypad has (iOS's decimal pad in German shows only ",", an Arabic one
+// only "٫"). A field takes the period, so that key gives one: the text is the period when it
+// is exactly the region's separator, and unchanged otherwise. Only a front end that knows the
+// text came from a touch keypad asks.
 std::u16string FromTouchKeypad(std::u16string_view typed, std::u16string_view decimalSeparator);
 
 // What a field holds after it is left: the refill text when it was left exactly empty.

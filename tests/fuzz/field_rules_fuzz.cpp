@@ -75,8 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0: {
             const auto code = provider.ConsumeIntegral<char16_t>();
             const bool passes = code == Backspace || isNumberCharacter(code);
-            Require(FilterKeyPress(code) == (passes ? std::optional<char16_t>(code) : std::nullopt),
-                    "only Backspace, the period and digits pass", std::u16string(1, code));
+            const std::optional<char16_t> let = code == u',' ? std::optional<char16_t>(u'.')
+                                                : passes     ? std::optional<char16_t>(code)
+                                                             : std::nullopt;
+            Require(FilterKeyPress(code) == let, "only Backspace, the period and digits pass, the comma as the period",
+                    std::u16string(1, code));
             field.type(code);
             break;
         }
@@ -84,8 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::u16string pasted = fuzz::ConsumeText(provider);
             // The rules' whole say in a paste: the line edit inserts nothing the validator refuses,
             // so this is what keeps a refused paste from changing the field.
-            Require(IsAcceptedFieldText(pasted) == onlyNumberCharacters(pasted),
-                    "a paste is taken exactly when it is digits and periods", pasted);
+            std::u16string asPeriods = pasted;
+            std::replace(asPeriods.begin(), asPeriods.end(), u',', u'.');
+            Require(AcceptedInsertion(kind, pasted, 0).has_value() == onlyNumberCharacters(asPeriods),
+                    "a paste is taken exactly when it is digits, periods and commas", pasted);
             field.paste(pasted);
             break;
         }

@@ -341,7 +341,7 @@ private slots:
         QTest::newRow("period") << "1.5"
                                 << "1.5";
         QTest::newRow("comma") << "1,5"
-                               << "15";
+                               << "1.5";
         QTest::newRow("letters and signs") << "a-b+c e"
                                            << "";
     }
@@ -455,6 +455,21 @@ private slots:
         QCOMPARE(weight->text(), QString());
     }
 
+    // X11 and Wayland name the keypad's decimal key KP_Decimal (".") or, in German and other
+    // comma layouts, KP_Separator (","): either gives the period.
+    void keypadDecimalKeyTypesThePeriod()
+    {
+        auto* own = field(QStringLiteral("Text4"));
+        for (const Qt::Key key : {Qt::Key_Comma, Qt::Key_Period}) {
+            own->setText(QStringLiteral("4"));
+            tabTo(own);
+            QTest::keyClick(own, Qt::Key_End);
+            QTest::keyClick(own, key, Qt::KeypadModifier);
+            QTest::keyClick(own, Qt::Key_9, Qt::KeypadModifier);
+            QCOMPARE(own->text(), QStringLiteral("4.9"));
+        }
+    }
+
     void pasteFollowsTheTypingRule_data()
     {
         QTest::addColumn<QString>("name");
@@ -463,9 +478,9 @@ private slots:
         QTest::newRow("negative refused") << "Text2(0)"
                                           << "-500"
                                           << "75";
-        QTest::newRow("comma refused") << "Text2(0)"
-                                       << "1,5"
-                                       << "75";
+        QTest::newRow("comma as period") << "Text2(0)"
+                                         << "1,5"
+                                         << "1.5";
         QTest::newRow("digits taken") << "Text2(0)"
                                       << "500"
                                       << "500";

@@ -8,12 +8,18 @@
 namespace velmuran {
 namespace {
 
-TEST(FieldRules, OnlyBackspacePeriodAndDigitsPass)
+TEST(FieldRules, OnlyBackspacePeriodAndDigitsPassAndTheCommaIsThePeriod)
 {
     for (char16_t code = 0; code < 0x200; ++code) {
         const bool passes = code == 8 || code == u'.' || (code >= u'0' && code <= u'9');
-        EXPECT_EQ(FilterKeyPress(code), passes ? std::optional<char16_t>(code) : std::nullopt) << "code " << int(code);
+        const std::optional<char16_t> expected = code == u',' ? std::optional<char16_t>(u'.')
+                                                 : passes     ? std::optional<char16_t>(code)
+                                                              : std::nullopt;
+        EXPECT_EQ(FilterKeyPress(code), expected) << "code " << int(code);
     }
+    // Look-alikes of the comma stay refused: only the one the number reading's period stands for.
+    for (const char16_t code : {u'،', u'٫', u'，', u'‚'})
+        EXPECT_EQ(FilterKeyPress(code), std::nullopt) << "code " << int(code);
     for (const char16_t code : {u'\u0660', u'\uFF10', u'\uFF0E', u'\uFFFF'})
         EXPECT_EQ(FilterKeyPress(code), std::nullopt) << "code " << int(code);
 }
@@ -41,6 +47,9 @@ TEST(FieldRules, InsertedTextIsCheckedWholeThenCutToTheRoomLeft)
         {FieldKind::Weight, u"5", 3, u""},
         {FieldKind::Weight, u"5", 7, u""},               // a field already over its limit takes nothing more
         {FieldKind::Weight, u"123abc", 0, std::nullopt}, // refused whole, not cut to a harmless "123"
+        {FieldKind::Weight, u"72,5", 0, u"72."},         // the comma is the period, then cut
+        {FieldKind::OwnVolume, u"1,5,", 0, u"1.5."},
+        {FieldKind::OwnVolume, u"1,5x", 0, std::nullopt},
         {FieldKind::PresetVolume, u"12345", 0, u"1234"},
         {FieldKind::PresetVolume, u"1234x", 0, std::nullopt},
         {FieldKind::OwnStrength, u"40.5", 0, u"40"},

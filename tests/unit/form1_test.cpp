@@ -217,14 +217,14 @@ TEST_F(Form1Logic, KeyAndPasteRulesHoldInTheNumericFieldsOnly)
         EXPECT_EQ(form.KeyPress(field, u'7'), u'7');
         EXPECT_EQ(form.KeyPress(field, u'.'), u'.');
         EXPECT_EQ(form.KeyPress(field, 8), char16_t{8});
-        EXPECT_EQ(form.KeyPress(field, u','), std::nullopt);
+        EXPECT_EQ(form.KeyPress(field, u','), u'.');
         EXPECT_EQ(form.KeyPress(field, 13), std::nullopt);
         EXPECT_EQ(form.KeyPress(field, 22), std::nullopt);
         const std::u16string cut =
             std::u16string(u"12.5").substr(0, static_cast<std::size_t>(form1::RowOf(field).maxLength));
         EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"12.5"}), (FieldEdit{0, 1, cut, cut.size()}));
         EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"-3"}), std::nullopt);
-        EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"1,5"}), std::nullopt);
+        EXPECT_EQ(form.Edit(field, u"0", {0, 1}, InsertedText{u"1,5a"}), std::nullopt);
     }
     EXPECT_EQ(form.KeyPress(Control::Check1_0, u' '), u' ');
     EXPECT_EQ(form.Edit(Control::Label1, u"", {0, 0}, InsertedText{u"5"}), std::nullopt);

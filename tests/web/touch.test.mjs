@@ -2,7 +2,7 @@
 // width the column layout with 16 px field text and targets of at least 44 px, its menu bar in
 // view while the window scrolls, no hover highlight left behind by a finger; the keypad's decimal
 // key giving the period in a German region, and its Enter moving on in the window's tab order. A
-// mouse at the same widths keeps the designed window, and a physical comma stays refused.
+// mouse at the same widths keeps the designed window, and a physical comma is the period too.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { WorkedExampleMessage, byId, messageShown, withBrowser } from './support.mjs';
@@ -93,10 +93,9 @@ describe('the keypad', () => {
         // A German region's decimal key on a touch keypad brings ","; the field gets the period.
         { input: 'touch', viewport: Touch(390, 844), language: 'de-DE', keys: ['4', ',', '8'], text: '4.8' },
         { input: 'touch', viewport: Touch(390, 844), language: 'en-US', keys: ['4', '.', '8'], text: '4.8' },
-        // Where the region's separator is the period, a comma stays a comma: refused.
-        { input: 'touch', viewport: Touch(390, 844), language: 'en-US', keys: ['4', ',', '8'], text: '48' },
-        // A physical keyboard's comma is refused, as on the desktop.
-        { input: 'mouse', viewport: Mouse(800, 600), language: 'de-DE', keys: ['4', ',', '8'], text: '48' },
+        // A comma is the period wherever it comes from, as on the desktop.
+        { input: 'touch', viewport: Touch(390, 844), language: 'en-US', keys: ['4', ',', '8'], text: '4.8' },
+        { input: 'mouse', viewport: Mouse(800, 600), language: 'de-DE', keys: ['4', ',', '8'], text: '4.8' },
     ];
     for (const c of cases) {
         it(`${c.input}, ${c.language}: ${c.keys.join(' ')} gives "${c.text}"`, async () => {
@@ -107,6 +106,22 @@ describe('the keypad', () => {
             assert.equal(await page.$eval(byId('Text4'), (field) => field.value), c.text);
         });
     }
+
+    // A computer's numeric keypad: its decimal key is the decimal point whatever the layout makes
+    // of it (German ",", Arabic "\u066b").
+    it('a numeric keypad\'s decimal key gives the period under any layout', async () => {
+        const page = await browser.open('de-DE', Mouse(800, 600));
+        const press = (code, key) => page.$eval(byId('Text4'), (field, pressed) => {
+            field.focus();
+            field.value = '4';
+            field.setSelectionRange(1, 1);
+            field.dispatchEvent(new KeyboardEvent('keydown', { ...pressed, cancelable: true, bubbles: true }));
+            return field.value;
+        }, { code, key });
+        for (const key of [',', '\u066b', '.']) assert.equal(await press('NumpadDecimal', key), '4.', key);
+        // With Num Lock off the key is Delete, which a synthetic event does not carry out.
+        assert.equal(await press('NumpadDecimal', 'Delete'), '4');
+    });
 
     it('moves on with Enter ("next") in the window\'s tab order, inserting nothing', async () => {
         const page = await browser.open('de-DE', Touch(390, 844));

@@ -94,7 +94,7 @@ describe('the entry cases, typed and pasted into the real fields', () => {
             const event = new InputEvent('beforeinput', { inputType: 'insertText', data: typed, cancelable: true, bubbles: true });
             return field.dispatchEvent(event) ? 'not cancelled' : field.value;
         }, text);
-        assert.equal(await typeAtOnce('Text2(1)', '1,5'), '15');
+        assert.equal(await typeAtOnce('Text2(1)', '1,5'), '1.5');
         assert.equal(await typeAtOnce('Text1', '8a0 kg'), '80');
         assert.equal(await typeAtOnce('Text3', '123'), '12');
     });
@@ -109,7 +109,8 @@ describe('the entry cases, typed and pasted into the real fields', () => {
             return field.dispatchEvent(event) ? 'not cancelled' : field.value;
         }, text);
         assert.equal(await drop('Text4', '12345'), '1234');
-        assert.equal(await drop('Text4', '1,5'), '1234');
+        assert.equal(await drop('Text4', '1,5'), '1.5');
+        assert.equal(await drop('Text4', '1,5a'), '1.5');
     });
 });
 

@@ -113,6 +113,30 @@ TEST_F(MainWindow, EnterInAFieldInsertsNothingAndComputesNothing)
     EXPECT_EQ(recorder.ended, 0);
 }
 
+TEST_F(MainWindow, TheKeypadsDecimalKeyTypesThePeriodWhateverTheLayoutSends)
+{
+    const HWND own = control(Control::Text4);
+    focus(Control::Text4);
+    // What a German, an Arabic and an English layout make of the key.
+    for (const char16_t sent : {u',', u'\u066b', u'.'}) {
+        SetWindowTextW(own, L"4");
+        SendMessageW(own, EM_SETSEL, 1, 1);
+        SendMessageW(own, WM_KEYDOWN, VK_DECIMAL, 1);
+        testing::Type(own, std::u16string(1, sent));
+        EXPECT_EQ(text(Control::Text4), u"4.") << int(sent);
+    }
+    // The same character from another key follows the typing rule: refused.
+    SetWindowTextW(own, L"4");
+    SendMessageW(own, EM_SETSEL, 1, 1);
+    SendMessageW(own, WM_KEYDOWN, 'A', 1);
+    testing::Type(own, u"\u066b");
+    EXPECT_EQ(text(Control::Text4), u"4");
+    // The key counts for the one character it makes, not for the next one.
+    SendMessageW(own, WM_KEYDOWN, VK_DECIMAL, 1);
+    testing::Type(own, u",\u066b");
+    EXPECT_EQ(text(Control::Text4), u"4.");
+}
+
 TEST_F(MainWindow, CopyCutAndPasteKeysStillWorkInTheFields)
 {
     focus(Control::Text1);

@@ -238,6 +238,13 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
             follow(focus_.Enter(next));
             return true;
         }
+        // The numeric keypad's decimal key is the decimal point whatever the layout sends for it;
+        // with Num Lock off it is Delete, which is no character.
+        if (event.code == u"NumpadDecimal" && event.key.size() == 1 && isField(index) && !event.alt && !event.ctrl
+            && !event.meta) {
+            edit(control, TypedText{std::u16string_view(&KeypadDecimalKey, 1)});
+            return true;
+        }
         if (event.key == u"Enter" && isField(index)) {
             // A touch keypad's Enter ("next") moves on as Tab does, in the window's order rather
             // than the page's; past the last control it stays. It inserts nothing either way.

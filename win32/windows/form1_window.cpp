@@ -168,8 +168,11 @@ LRESULT Form1Window::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT Form1Window::OnFieldMessage(HWND field, form1::Control control, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_KEYDOWN:
+        decimalKey_ = wParam == VK_DECIMAL;
+        break;
     case WM_CHAR: {
-        const auto typed = static_cast<char16_t>(wParam);
+        const auto typed = std::exchange(decimalKey_, false) ? KeypadDecimalKey : static_cast<char16_t>(wParam);
         // Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Z and the like arrive as control characters; they are
         // the field's own shortcuts, not typed text (a paste is checked as WM_PASTE below).
         const bool shortcut =

@@ -53,6 +53,9 @@ private:
     AppIcon bigIcon_;
     AppIcon smallIcon_;
     Form1 logic_{*this};
+    // The numeric keypad's decimal key was the last key pressed in a field: the character that
+    // the keyboard layout makes of it is the decimal point, whatever it is.
+    bool decimalKey_ = false;
 };
 
 } // namespace velmuran::win32
