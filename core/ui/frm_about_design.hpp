@@ -43,7 +43,7 @@ constexpr ControlDesign button(Control id, std::string_view name, std::u16string
     return design;
 }
 
-constexpr ControlDesign line(Control id, std::string_view name, TwipsRect place, Colour colour)
+constexpr ControlDesign line(Control id, std::string_view name, TwipsRect place, SystemColour colour)
 {
     ControlDesign design{at(id), name, ControlKind::Line, NoControl, {}, place, -1};
     design.colour = colour;
@@ -58,7 +58,8 @@ constexpr ControlDesign text(Control id, std::string_view name, ControlKind kind
 
 } // namespace detail
 
-// Grey above white: an etched line between the notices and the disclaimer.
+// Shadow above highlight, grey above white in the standard theme: an etched line between the
+// notices and the disclaimer.
 inline constexpr std::array<ControlDesign, 10> Controls{{
     detail::button(Control::cmdOK, "cmdOK", u"&OK", {4245, 2625, 1260, 345}, 0, true),
     detail::button(Control::cmdSysInfo, "cmdSysInfo", u"&System-Info...", {4260, 3075, 1245, 345}, 1, false),
@@ -69,8 +70,8 @@ inline constexpr std::array<ControlDesign, 10> Controls{{
     detail::text(Control::lblDescription, "lblDescription", ControlKind::Paragraph,
                  u"Dieses Programm ist Freeware und darf kostenlos weitergegeben werden.", {1050, 1125, 3885, 570}),
     detail::text(Control::Label1, "Label1", ControlKind::Label, u"Autor: das Velmuran-Team", {1080, 1920, 3975, 375}),
-    detail::line(Control::Line1_1, "Line1(1)", {90, 2445, 5564, 15}, {128, 128, 128}),
-    detail::line(Control::Line1_0, "Line1(0)", {105, 2460, 5549, 30}, {255, 255, 255}),
+    detail::line(Control::Line1_1, "Line1(1)", {90, 2445, 5564, 15}, SystemColour::Shadow3D),
+    detail::line(Control::Line1_0, "Line1(0)", {105, 2460, 5549, 30}, SystemColour::Highlight3D),
     detail::text(Control::lblDisclaimer, "lblDisclaimer", ControlKind::Paragraph,
                  u"Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung dieses "
                  u"Programms enstehen, wird keine Haftung übernommen.",

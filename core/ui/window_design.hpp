@@ -56,7 +56,19 @@ struct Colour {
     std::uint8_t red;
     std::uint8_t green;
     std::uint8_t blue;
+
+    friend constexpr bool operator==(const Colour&, const Colour&) = default;
 };
+
+// The desktop's colours for an etched edge, its shadow and its highlight: a front end takes them
+// from the theme in force, so that a dark or a high contrast theme is followed.
+enum class SystemColour { Shadow3D, Highlight3D };
+
+// What they are in the standard light theme: the design's grey and white.
+constexpr Colour StandardColour(SystemColour colour)
+{
+    return colour == SystemColour::Shadow3D ? Colour{128, 128, 128} : Colour{255, 255, 255};
+}
 
 // A control's place in its window's table. Each window names its controls with an enum class
 // whose values are these places, so the logic and the views never name a control by a string.
@@ -80,7 +92,7 @@ struct ControlDesign {
     std::u16string_view nameSuffix{};     // ... followed by this: "Bier" + ", Menge in ml"
     std::optional<FieldKind> field{};     // numeric entry fields: the rules they follow
     int maxLength = 0;                    // text fields: the longest text, typed or pasted
-    Colour colour{};                      // lines
+    SystemColour colour{};                // lines
     bool isDefault = false;               // buttons: pressed by Enter
     bool isCancel = false;                // buttons: pressed by Esc
 };

@@ -2,6 +2,7 @@
 
 #include "core/ui/design_rules.hpp"
 #include "qt/windows/app_icon.hpp"
+#include "qt/windows/system_colours.hpp"
 #include "qt/windows/text.hpp"
 
 #include <QButtonGroup>
@@ -61,14 +62,8 @@ QWidget* create(const ControlDesign& row, QWidget* parent)
         picture->setPixmap(AppIcon().pixmap(IconSize));
         return picture;
     }
-    case ControlKind::Line: {
-        auto* line = new QWidget(parent);
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, QColor(row.colour.red, row.colour.green, row.colour.blue));
-        line->setPalette(palette);
-        return line;
-    }
+    case ControlKind::Line:
+        return new SystemColourLine(row.colour, parent);
     }
     return nullptr; // not reached: every kind is drawn above
 }

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QFile>
@@ -75,10 +76,31 @@ private slots:
         // The etched separator: grey line with a white one just below it.
         auto* grey = control(QStringLiteral("Line1(1)"));
         auto* white = control(QStringLiteral("Line1(0)"));
-        QCOMPARE(grey->palette().color(QPalette::Window), QColor(128, 128, 128));
-        QCOMPARE(white->palette().color(QPalette::Window), QColor(Qt::white));
         QCOMPARE(grey->geometry().top() + 1, white->geometry().top());
         QCOMPARE(white->height(), 2);
+    }
+
+    // Grey above white in the standard palette, as designed; under a dark theme the palette's own
+    // shadow and highlight, so that the line stays etched instead of a white stripe.
+    void etchedLineFollowsTheTheme()
+    {
+        auto* shadow = control(QStringLiteral("Line1(1)"));
+        auto* highlight = control(QStringLiteral("Line1(0)"));
+        const auto drawn = [](QWidget* line) { return line->grab().toImage().pixel(line->width() / 2, 0); };
+        QCOMPARE(drawn(shadow), qRgb(128, 128, 128));
+        QCOMPARE(drawn(highlight), qRgb(255, 255, 255));
+
+        const QPalette standard = QApplication::palette();
+        const QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(standard); });
+        const QColor window = dark.color(QPalette::Window);
+        // The widgets hear of the new palette by event, as they do of a theme the desktop changes.
+        QTRY_COMPARE(drawn(shadow), dark.color(QPalette::Dark).rgb());
+        QCOMPARE(drawn(highlight), dark.color(QPalette::Light).rgb());
+        QVERIFY(qGray(drawn(shadow)) < qGray(window.rgb()));
+        QVERIFY(qGray(window.rgb()) < qGray(drawn(highlight)));
+        QVERIFY(drawn(highlight) != qRgb(255, 255, 255));
     }
 
     void okIsDefaultAndFirst()

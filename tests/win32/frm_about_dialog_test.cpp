@@ -56,7 +56,7 @@ TEST(InfoDialog, ShowsItsCaptionTitleVersionAndButtons)
     EXPECT_TRUE(GetWindowLongPtrW(dialog.Handle(), GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
 }
 
-TEST(InfoDialog, TheEtchedLineIsGreyAboveWhite)
+TEST(InfoDialog, TheEtchedLineIsTheThemesShadowAboveItsHighlight)
 {
     testing::Recorder recorder;
     FrmAboutDialog dialog(nullptr, recorder.Services());
@@ -70,8 +70,16 @@ TEST(InfoDialog, TheEtchedLineIsGreyAboveWhite)
         GetObjectW(brush, sizeof fill, &fill);
         return fill.lbColor;
     };
-    EXPECT_EQ(colourOf(Control::Line1_1), RGB(128, 128, 128));
-    EXPECT_EQ(colourOf(Control::Line1_0), RGB(255, 255, 255));
+    EXPECT_EQ(colourOf(Control::Line1_1), GetSysColor(COLOR_3DSHADOW));
+    EXPECT_EQ(colourOf(Control::Line1_0), GetSysColor(COLOR_3DHILIGHT));
+    // A theme chosen while the dialog is open, a high contrast one say, is followed at once.
+    const int elements[] = {COLOR_3DSHADOW, COLOR_3DHILIGHT};
+    const COLORREF standard[] = {GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHILIGHT)};
+    const COLORREF contrast[] = {RGB(255, 255, 0), RGB(0, 255, 255)};
+    ASSERT_TRUE(SetSysColors(2, elements, contrast));
+    EXPECT_EQ(colourOf(Control::Line1_1), RGB(255, 255, 0));
+    EXPECT_EQ(colourOf(Control::Line1_0), RGB(0, 255, 255));
+    SetSysColors(2, elements, standard);
     RECT grey{};
     RECT white{};
     GetWindowRect(dialog.Control(Control::Line1_1), &grey);

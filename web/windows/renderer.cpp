@@ -126,12 +126,15 @@ void dress(const WindowDesign& window, const WindowControls& controls)
             SetAttribute(control, "width", std::to_string(IconPixels(DesignDpi)));
             SetAttribute(control, "height", std::to_string(IconPixels(DesignDpi)));
             break;
-        case ControlKind::Line:
-            // As a property, so that the style sheet can dim it or hand it to a high contrast theme.
+        case ControlKind::Line: {
+            // The standard theme's colour, as a property, so that the page's dark palette can dim
+            // it and a high contrast theme replace it.
+            const Colour colour = StandardColour(row.colour);
             SetStyle(control, "--colour",
-                     "rgb(" + std::to_string(row.colour.red) + "," + std::to_string(row.colour.green) + ","
-                         + std::to_string(row.colour.blue) + ")");
+                     "rgb(" + std::to_string(colour.red) + "," + std::to_string(colour.green) + ","
+                         + std::to_string(colour.blue) + ")");
             break;
+        }
         case ControlKind::Frame:
         case ControlKind::Label:
         case ControlKind::Paragraph:

@@ -4,16 +4,15 @@
 
 namespace velmuran::win32 {
 
-void LineBrushes::Add(HWND line, Colour colour)
-{
-    brushes_.emplace_back(line, UniqueBrush(CreateSolidBrush(RGB(colour.red, colour.green, colour.blue))));
-}
+void LineBrushes::Add(HWND line, SystemColour colour) { lines_.emplace_back(line, colour); }
 
 HBRUSH LineBrushes::Of(HWND control) const
 {
     const auto found =
-        std::find_if(brushes_.begin(), brushes_.end(), [control](const auto& line) { return line.first == control; });
-    return found == brushes_.end() ? nullptr : found->second.get();
+        std::find_if(lines_.begin(), lines_.end(), [control](const auto& line) { return line.first == control; });
+    if (found == lines_.end())
+        return nullptr;
+    return GetSysColorBrush(found->second == SystemColour::Shadow3D ? COLOR_3DSHADOW : COLOR_3DHILIGHT);
 }
 
 } // namespace velmuran::win32

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ui/window_design.hpp"
-#include "win32/windows/gdi.hpp"
 
 #include <utility>
 #include <vector>
@@ -11,15 +10,16 @@
 namespace velmuran::win32 {
 
 // The brushes line controls are filled with: a line is a static control without text, whose
-// background, as its parent gives it for WM_CTLCOLORSTATIC, is all that shows.
+// background, as its parent gives it for WM_CTLCOLORSTATIC, is all that shows. They are the
+// system's own colour brushes, which follow a change of theme (a high contrast one too).
 class LineBrushes {
 public:
-    void Add(HWND line, Colour colour);
+    void Add(HWND line, SystemColour colour);
     // The brush of a line, or nullptr for any other control.
     [[nodiscard]] HBRUSH Of(HWND control) const;
 
 private:
-    std::vector<std::pair<HWND, UniqueBrush>> brushes_;
+    std::vector<std::pair<HWND, SystemColour>> lines_;
 };
 
 } // namespace velmuran::win32

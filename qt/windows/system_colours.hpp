@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ui/window_design.hpp"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+namespace velmuran::qt {
+
+// What a system colour is in `palette`: the design's own in the style's standard palette, which
+// the windows were drawn for; the palette's dark and light shades in any other, such as a dark or
+// a high contrast desktop theme.
+QColor SystemColourIn(const QPalette& palette, SystemColour colour);
+
+// A line of the design: a strip in a system colour, taken from the palette in force whenever it
+// is painted, so that a change of theme shows at once.
+class SystemColourLine : public QWidget {
+public:
+    SystemColourLine(SystemColour colour, QWidget* parent);
+
+    [[nodiscard]] QColor Colour() const { return SystemColourIn(palette(), colour_); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SystemColour colour_;
+};
+
+} // namespace velmuran::qt
