@@ -1,6 +1,7 @@
 #include "qt/app/application.hpp"
 
 #include "qt/windows/app_icon.hpp"
+#include "qt/windows/edge_style.hpp"
 #include "core/app_info.hpp"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ void PrepareApplication()
     // Wayland compositors and docks find the icon and name through the installed desktop entry.
     QGuiApplication::setDesktopFileName(QString::fromUtf16(AppId));
     // The windows place their controls at fixed spots; Fusion has the same metrics everywhere.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new EdgeStyle);
 }
 
 } // namespace velmuran::qt

@@ -1,4 +1,5 @@
 #include "tests/qt/caption_fit.hpp"
+#include "core/ui/contrast.hpp"
 #include "core/ui/form1_design.hpp"
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/renderer.hpp"
@@ -16,11 +17,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyleOptionButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QDialog>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -98,7 +103,10 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QCOMPARE(form->centralWidget()->size(), QSize(547, 206));
-        QCOMPARE(form->style()->name(), QStringLiteral("fusion"));
+        // Fusion, whose metrics are the same everywhere, under the program's edges.
+        const auto* style = qobject_cast<const QProxyStyle*>(form->style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
 
         // Centred with its frame, title bar included, not by its client area alone.
         const QRect screen = form->screen()->availableGeometry();
@@ -468,6 +476,59 @@ private slots:
             QTest::keyClick(own, Qt::Key_9, Qt::KeypadModifier);
             QCOMPARE(own->text(), QStringLiteral("4.9"));
         }
+    }
+
+    // In a dark desktop palette every box and field edge stands out from the window by the
+    // non-text contrast; Fusion's own outline, darker than the window, gave 1.2:1.
+    void edgesStandOutInADarkPalette()
+    {
+        const QPalette standard = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(standard); });
+        QPalette dark(QColor(53, 53, 53), QColor(49, 49, 49));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(238, 238, 238));
+        dark.setColor(QPalette::Base, QColor(36, 36, 36));
+        QApplication::setPalette(dark);
+        const Colour window{49, 49, 49};
+
+        // The most that the pixels of a strip across an edge stand out from the window.
+        const auto edgeContrast = [&](QWidget* widget, QRect strip) {
+            const QImage image = widget->grab().toImage();
+            // At a screen scale above 1 the picture has more pixels than the widget has points.
+            const qreal scale = image.devicePixelRatio();
+            const QRect pixels = QRectF(QPointF(strip.topLeft()) * scale, QSizeF(strip.size()) * scale)
+                                     .toAlignedRect()
+                                     .intersected(image.rect());
+            double most = 1;
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    most = std::max(
+                        most, ContrastRatio({static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                                             static_cast<std::uint8_t>(c.blue())},
+                                            window));
+                }
+            }
+            return most;
+        };
+        const auto indicator = [](QWidget* button, QStyle::SubElement element) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            return button->style()->subElementRect(element, &option, button);
+        };
+        QTRY_COMPARE(field(QStringLiteral("Text1"))->palette().color(QPalette::Window), dark.color(QPalette::Window));
+        for (const char* name : {"Text1", "Text2(0)", "Text4"}) {
+            QLineEdit* edit = field(QString::fromLatin1(name));
+            QVERIFY2(edgeContrast(edit, {0, edit->height() / 2, 2, 1}) >= NonTextContrast, name);
+        }
+        for (const char* name : {"Check1(0)", "Check1(4)"}) {
+            auto* box = control<QCheckBox>(QString::fromLatin1(name));
+            const QRect rect = indicator(box, QStyle::SE_CheckBoxIndicator);
+            QVERIFY2(edgeContrast(box, {rect.left(), rect.center().y(), 2, 1}) >= NonTextContrast, name);
+        }
+        auto* option = control<QRadioButton>(QStringLiteral("Option1(1)"));
+        const QRect circle = indicator(option, QStyle::SE_RadioButtonIndicator);
+        QVERIFY(edgeContrast(option, {circle.left(), circle.center().y(), 3, 1}) >= NonTextContrast);
     }
 
     void pasteFollowsTheTypingRule_data()

@@ -1,0 +1,70 @@
+#include "qt/windows/edge_style.hpp"
+
+#include "core/ui/contrast.hpp"
+
+#include <algorithm>
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace velmuran::qt {
+namespace {
+
+Colour colourOf(const QColor& colour)
+{
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+QColor edgeIn(const QPalette& palette)
+{
+    const Colour edge = DistinctEdge(colourOf(palette.color(QPalette::Mid)), colourOf(palette.color(QPalette::Window)),
+                                     colourOf(palette.color(QPalette::WindowText)));
+    return {edge.red, edge.green, edge.blue};
+}
+
+} // namespace
+
+EdgeStyle::EdgeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const bool edged =
+        element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton || element == PE_FrameLineEdit;
+    // A focused control keeps the style's focus colour on its edge: that is how it shows the focus.
+    const bool focusShown = (option->state & State_HasFocus)
+                            && (element == PE_FrameLineEdit || (option->state & State_KeyboardFocusChange));
+    if (!edged || focusShown)
+        return;
+    painter->save();
+    const QColor colour = edgeIn(option->palette);
+    painter->setBrush(Qt::NoBrush);
+    // Over the style's own outline, on the same pixels.
+    const QRectF edge = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (element == PE_IndicatorRadioButton) {
+        // A ring needs smoothing, which spreads a thin one over two pixels, neither of which then
+        // stands out enough: two points wide, it covers one whole pixel at any scale.
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(colour, 2));
+        painter->drawEllipse(edge.adjusted(0.5, 0.5, -0.5, -0.5));
+    } else {
+        // Straight edges in whole device pixels, unsmoothed, so that a screen scale of 1.5 does
+        // not blend them with the window.
+        const int pixels = std::max(1, static_cast<int>(painter->device()->devicePixelRatioF()));
+        QPen pen(colour, pixels);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        if (element == PE_IndicatorCheckBox)
+            painter->drawRect(edge);
+        else
+            painter->drawRoundedRect(edge, 2, 2);
+    }
+    painter->restore();
+}
+
+} // namespace velmuran::qt
