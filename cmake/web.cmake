@@ -9,9 +9,9 @@ if(NOT VELMURAN_FRONTEND STREQUAL "web")
     add_link_options(-fexceptions -sSINGLE_FILE=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
     set(gtest_disable_pthreads ON CACHE BOOL "GoogleTest without pthreads (Emscripten)")
 else()
-    # The whole core is compiled for size (-Oz, 229 B gzipped below MinSizeRel's -Os) and as
-    # LLVM bitcode, so the final link optimises across it and drops what the page's few
-    # exports never reach (web/app/CMakeLists.txt).
+    # The whole core is compiled for size (-Oz, smaller than MinSizeRel's -Os) and as LLVM
+    # bitcode, so the final link optimises across it and drops what the page's few exports never
+    # reach (web/app/CMakeLists.txt).
     add_compile_options(-Oz -flto)
     # Where the page is assembled (web/) and what its tests serve (tests/web).
     set(VELMURAN_SITE_DIR ${CMAKE_BINARY_DIR}/site)
