@@ -1,21 +1,16 @@
-// The page's layouts, measured in Chromium: at a desktop width each control stands at its place
-// from the description and the window looks like the desktop one; on a phone (360 CSS px) the
-// frames stack in one column in tab order, every target is at least 44 px and nothing scrolls
-// sideways. In both every caption is whole and no control covers another, and axe-core finds no
-// accessibility violation in either window or the message box.
+// The page's layouts, measured in Chromium: at a desktop width each control stands exactly at
+// its place in twips from the description, in the design's fonts; at both widths axe-core finds
+// no accessibility violation in either window or the message box. What every engine measures of
+// both layouts (captions whole, nothing covered, the column on a phone) is a shared case,
+// cases/layouts.case.mjs.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
-import { captionFaults } from './captions.mjs';
-import { byId, messageShown, withBrowser } from './support.mjs';
+import { Viewports, withChromium } from './engines/index.mjs';
+import { byId, messageShown } from './support.mjs';
 
 const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-const Layouts = {
-    desktop: { width: 800, height: 600, deviceScaleFactor: 1 },
-    phone: { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
-};
 
 async function axeViolations(page) {
     await page.evaluate(AxeSource);
@@ -31,29 +26,14 @@ async function openInfo(page) {
     await page.waitForSelector('#frmAbout[open]');
 }
 
-for (const [name, viewport] of Object.entries(Layouts)) {
+for (const [name, viewport] of Object.entries(Viewports)) {
     describe(`the ${name} layout (${viewport.width} px)`, () => {
-        const browser = withBrowser();
+        const browser = withChromium();
         let page;
         const open = async () => {
             page = await browser.open('de-DE', viewport);
             return page;
         };
-
-        it('shows every caption whole, no control over another, in both windows and a message box', async () => {
-            await open();
-            assert.deepEqual(await page.evaluate(captionFaults), []);
-            await page.click('#mn_datei');
-            assert.deepEqual(await page.evaluate(captionFaults), []);
-            await page.click('#mn_hilfe');
-            assert.deepEqual(await page.evaluate(captionFaults), []);
-            await page.click('#mn_info');
-            await page.waitForSelector('#frmAbout[open]');
-            assert.deepEqual(await page.evaluate(captionFaults), []);
-            await page.click(byId('frmAbout.cmdSysInfo'));
-            await messageShown(page);
-            assert.deepEqual(await page.evaluate(captionFaults), []);
-        });
 
         it('finds no accessibility violation (axe-core) in the main window, a message box and the info dialog', async () => {
             await open();
@@ -115,35 +95,6 @@ for (const [name, viewport] of Object.entries(Layouts)) {
                 }));
                 // 8 pt and 9.75 pt bold: every caption fits at the design's size in Liberation Sans.
                 assert.deepEqual(fonts, ['10.6667px 400', '13px 700', '10.6667px 400']);
-            });
-        } else {
-            it('stacks the frames in one column in tab order, with no sideways scrolling and targets of 44 px', async () => {
-                await open();
-                const frames = await page.$$eval('#Form1 fieldset.frame', (elements) => elements.map((frame) => {
-                    const box = frame.getBoundingClientRect();
-                    return { id: frame.id, left: box.left, top: box.top, bottom: box.bottom, right: box.right };
-                }));
-                assert.deepEqual(frames.map((frame) => frame.id), ['Frame1', 'Frame2', 'Frame3', 'Frame4']);
-                for (let i = 1; i < frames.length; ++i) {
-                    assert.equal(frames[i].left, frames[0].left);
-                    assert.ok(frames[i].top >= frames[i - 1].bottom, `${frames[i].id} below ${frames[i - 1].id}`);
-                }
-                assert.ok(frames.every((frame) => frame.right <= 360));
-                const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
-                assert.ok(scroll[0] <= scroll[1], `scrolls sideways: ${scroll}`);
-
-                const small = () => page.$$eval('#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem',
-                    (targets) => targets.filter((target) => target.getClientRects().length > 0).map((target) => {
-                        const box = target.getBoundingClientRect();
-                        return { target: target.id || target.textContent, width: box.width, height: box.height };
-                    }).filter((box) => box.width < 44 || box.height < 44));
-                assert.deepEqual(await small(), []);
-                await page.click('#mn_hilfe');
-                await page.click('#mn_info');
-                await page.waitForSelector('#frmAbout[open]');
-                assert.deepEqual(await small(), []);
-                const dialog = await page.$eval('#frmAbout', (element) => element.getBoundingClientRect().right);
-                assert.ok(dialog <= 360);
             });
         }
     });

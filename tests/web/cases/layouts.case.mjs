@@ -2,7 +2,8 @@
 // another, in the main window with each menu open, the info dialog and a message box; both
 // dialogs in the middle of the page; the focus ring of each check box and option clear of its
 // caption; at the desktop width every control at its place, on the phone the frames in one
-// column, with nothing scrolling sideways.
+// column, with nothing scrolling sideways, every target at least 44 px and the info dialog within
+// the screen.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
@@ -97,7 +98,7 @@ export default function layouts(engine) {
                 });
 
             } else {
-                it('stacks the frames in one column in tab order, with nothing scrolling sideways', async () => {
+                it('stacks the frames in one column in tab order, with no sideways scrolling and targets of 44 px', async () => {
                     const page = await engine.open('de-DE', viewport);
                     const frames = await page.evaluate(() => [...document.querySelectorAll('#Form1 fieldset.frame')].map((frame) => {
                         const box = frame.getBoundingClientRect();
@@ -111,6 +112,22 @@ export default function layouts(engine) {
                     assert.ok(frames.every((frame) => frame.right <= page.viewport.width));
                     const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
                     assert.ok(scroll[0] <= scroll[1], `scrolls sideways: ${scroll}`);
+
+                    // Every target a finger can hit, as the column layout draws them with or
+                    // without a touch screen; and the same with the info dialog open.
+                    const small = () => page.evaluate(() => [...document.querySelectorAll(
+                        '#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem')]
+                        .filter((target) => target.getClientRects().length > 0).map((target) => {
+                            const box = target.getBoundingClientRect();
+                            return { target: target.id || target.textContent, width: box.width, height: box.height };
+                        }).filter((box) => box.width < 44 || box.height < 44));
+                    assert.deepEqual(await small(), []);
+                    await page.click('#mn_hilfe');
+                    await page.click('#mn_info');
+                    await page.waitFor(() => document.querySelector('#frmAbout[open]') !== null);
+                    assert.deepEqual(await small(), []);
+                    const dialog = await page.evaluate(() => document.getElementById('frmAbout').getBoundingClientRect().right);
+                    assert.ok(dialog <= page.viewport.width, `the info dialog ends at ${dialog}`);
                 });
 
                 it('opens every menu within the screen', async () => {
