@@ -1,14 +1,13 @@
-// The page's layouts, measured in Chromium: at a desktop width each control stands exactly at
-// its place in twips from the description, in the design's fonts; at both widths axe-core finds
-// no accessibility violation in either window or the message box. What every engine measures of
-// both layouts (captions whole, nothing covered, the column on a phone) is a shared case,
-// cases/layouts.case.mjs.
+// The page's layouts in Chromium: at a desktop width and on a phone, axe-core finds no
+// accessibility violation in either window or the message box. What every engine measures of both
+// layouts (every control at its place, captions whole, nothing covered, the column on a phone) is
+// a shared case, cases/layouts.case.mjs, and so are the accessible names (cases/names.case.mjs).
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import { Viewports, withChromium } from './engines/index.mjs';
-import { byId, messageShown } from './support.mjs';
+import { messageShown } from './support.mjs';
 
 const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -47,55 +46,5 @@ for (const [name, viewport] of Object.entries(Viewports)) {
             await openInfo(page);
             assert.deepEqual(await axeViolations(page), []);
         });
-
-        it('gives every control the desktop\'s accessible name and every field a keypad with the period', async () => {
-            await open();
-            // As Chromium's accessibility tree gives them to a screen reader.
-            const names = {};
-            for (const id of ['Option1(0)', 'Option1(1)', 'Check1(0)', 'Check1(3)', 'Text1', 'Text2(0)', 'Text2(4)', 'Text3', 'Text4']) {
-                const node = await page.accessibility.snapshot({ root: await page.$(byId(id)), interestingOnly: false });
-                names[id] = node.name;
-            }
-            assert.deepEqual(names, {
-                'Option1(0)': 'männlich', 'Option1(1)': 'weiblich', 'Check1(0)': 'Bier', 'Check1(3)': 'Likör',
-                Text1: 'Gewicht in Kg', 'Text2(0)': 'Bier, Menge in ml', 'Text2(4)': 'Schnaps, Menge in ml',
-                Text3: 'Volumenprozent', Text4: 'Getränkemenge in ml',
-            });
-            const fields = (await page.$$eval('#Form1 input[type="text"]', (inputs) => inputs.map((input) => [input.id, input.inputMode, input.title])))
-                .sort(([a], [b]) => a.localeCompare(b));
-            assert.deepEqual(fields.map(([id, mode]) => [id, mode]), [
-                'Text1', 'Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text3', 'Text4'].map((id) => [id, 'decimal']));
-            assert.deepEqual(fields.filter(([, , title]) => title).map(([id, , title]) => [id, title]), [
-                'Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text4'].map((id) => [id, '1 Liter = 1000']));
-            assert.equal(await page.$eval(byId('Check1(0)'), (check) => check.title), '5,3 Prozent');
-        });
-
-        if (name === 'desktop') {
-            it('puts each control at its place in twips at 96 dpi, in the design\'s fonts', async () => {
-                await open();
-                const placed = await page.$$eval('#Form1 .placed, #Form1 .client', (elements) => elements.map((element) => {
-                    const style = getComputedStyle(element);
-                    const box = element.getBoundingClientRect();
-                    const parent = element.parentElement.getBoundingClientRect();
-                    const place = ['--x', '--y', '--w', '--h'].map((property) => parseFloat(style.getPropertyValue(property)) || 0);
-                    const at = element.matches('.client') ? [0, 0, box.width, box.height]
-                        : [box.left - parent.left, box.top - parent.top, box.width, box.height];
-                    return { id: element.id || 'client', place: element.matches('.client') ? [0, 0, ...place.slice(2)] : place, at };
-                }));
-                assert.equal(placed.length, 22);
-                for (const { id, place, at } of placed) assert.deepEqual(at, place, id);
-                // The description's rows: Text2(0) at 2040, 480, 1335 x 285 twips; the client area
-                // 8205 x 3090 twips.
-                assert.deepEqual(placed.find((p) => p.id === 'Text2(0)').at, [136, 32, 89, 19]);
-                assert.deepEqual(placed.find((p) => p.id === 'client').at.slice(2), [547, 206]);
-
-                const fonts = await page.evaluate(() => ['#Frame1 > legend', '#Text1', '#Text3'].map((selector) => {
-                    const style = getComputedStyle(document.querySelector(selector));
-                    return `${style.fontSize} ${style.fontWeight}`;
-                }));
-                // 8 pt and 9.75 pt bold: every caption fits at the design's size in Liberation Sans.
-                assert.deepEqual(fonts, ['10.6667px 400', '13px 700', '10.6667px 400']);
-            });
-        }
     });
 }
