@@ -1,22 +1,21 @@
-// The page's two windows in Debian's Chromium, driven as a person would, by real key presses,
-// pointer clicks and pastes: typing a word at once and dropping text, the menu bar, the info
-// dialog, the tab order (tests/support/tab_stops.hpp, as JSON from C++), ending the program and
-// starting it again. The pages are the shared cases' (engines/page.mjs), the same in every engine;
-// `page.puppeteer` is Puppeteer's own, for what only it reaches. The worked example is a shared
-// case (cases/worked_example.case.mjs).
+// The page's main window in Debian's Chromium, driven as a person would, by real key presses,
+// pointer clicks and pastes: typing a word at once and dropping text, entering and leaving a
+// field, the tab order (tests/support/tab_stops.hpp, as JSON from C++), the menu bar's roles and
+// "Berechnen" right after emptying a field, ending the program and starting it again. The pages
+// are the shared cases' (engines/page.mjs); `page.puppeteer` is Puppeteer's own, for what only it
+// reaches. The worked example, the menu bar's keys and the info dialog are shared cases
+// (cases/*.case.mjs), run in Chromium too.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { withEngine } from './engines/index.mjs';
-import { Project, pageInLanguage, sharedTables, windowShown } from './support.mjs';
+import { pageInLanguage, sharedTables, windowShown } from './support.mjs';
 import {
     Message, WorkedExampleMessage, activeId, byId, computeWorkedExample, messageGone, messageShown, selectionOf, valueOf,
 } from './cases/helpers.mjs';
 
-const { name: ProjectName, version: ProjectVersion } = Project;
 const { tabStops: TabStops } = sharedTables();
 
 const WeightPrompt = 'Bitte geben Sie Ihr Gewicht in Kg ein.';
-const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
 
 // The entry-case table itself is a shared case (cases/entry_cases.case.mjs), which Chromium runs
 // too; here what only Chromium's protocol can send.
@@ -171,36 +170,6 @@ describe('the menu bar', () => {
         assert.deepEqual(await page.puppeteer.$$eval('[role="menubar"] [tabindex="0"]', (items) => items.map((item) => item.id)), ['mn_datei']);
     });
 
-    it('arrow keys, Home and End move, wrap and open; Esc closes, then gives the focus back', async () => {
-        const page = await browser.open();
-        const expanded = (id) => page.puppeteer.$eval(`#${id}`, (item) => item.getAttribute('aria-expanded'));
-        const steps = [
-            ['F10', 'mn_datei'], ['ArrowRight', 'mn_berechnen'], ['End', 'mn_hilfe'], ['Home', 'mn_datei'],
-            ['ArrowLeft', 'mn_hilfe'], ['ArrowDown', 'mn_hilfe_prog'], ['ArrowDown', 'mn_info'], ['ArrowDown', 'mn_hilfe_prog'],
-            ['ArrowUp', 'mn_info'], ['Home', 'mn_hilfe_prog'], ['End', 'mn_info'], ['ArrowRight', 'mn_ende'],
-            ['Escape', 'mn_datei'], ['Escape', 'Option1(0)'],
-        ];
-        for (const [key, expected] of steps) {
-            await page.keyboard.press(key);
-            assert.equal(await activeId(page), expected, `after ${key}`);
-            if (expected === 'mn_ende') assert.equal(await expanded('mn_hilfe'), 'false');
-            if (expected === 'mn_ende') assert.equal(await expanded('mn_datei'), 'true');
-        }
-        assert.equal(await expanded('mn_datei'), 'false');
-        assert.equal(await page.puppeteer.$$eval('[role="menu"]:not([hidden])', (menus) => menus.length), 0);
-    });
-
-    it('"Hilfe zum Programm" does nothing, by its access key in the open menu, and the focus is back', async () => {
-        const page = await browser.open();
-        await page.focus(byId('Text3'));
-        await page.chord('Alt', 'KeyH');
-        assert.equal(await activeId(page), 'mn_hilfe_prog');
-        await page.keyboard.press('KeyP');
-        assert.equal(await activeId(page), 'Text3');
-        assert.equal(await page.puppeteer.$$eval('dialog', (dialogs) => dialogs.length), 0);
-        assert.equal(await page.puppeteer.$$eval('[role="menu"]:not([hidden])', (menus) => menus.length), 0);
-    });
-
     // Choosing from the menu takes no focus from the field: it is not left (no refill) nor
     // entered again (no selection), so the estimate reads it as it stands.
     const ways = {
@@ -241,74 +210,6 @@ describe('the menu bar', () => {
         await page.click(byId('Check1(2)'));
         assert.equal(await page.puppeteer.$$eval('[role="menu"]:not([hidden])', (menus) => menus.length), 0);
     });
-});
-
-describe('the info dialog', () => {
-    const browser = withEngine('chromium');
-
-    async function openInfo(page) {
-        await page.click('#mn_hilfe');
-        await page.click('#mn_info');
-        return page.puppeteer.waitForSelector('#frmAbout[open]');
-    }
-
-    it('shows the description\'s texts, modally, with the focus on OK', async () => {
-        const page = await browser.open();
-        await page.chord('Alt', 'KeyH');
-        await page.keyboard.press('ArrowDown');
-        await page.keyboard.press('Enter');
-        await page.puppeteer.waitForSelector('#frmAbout[open]');
-        const texts = await page.puppeteer.$eval('#frmAbout', (dialog) => ({
-            modal: dialog.matches(':modal'),
-            title: dialog.querySelector('.title').textContent,
-            name: dialog.getAttribute('aria-labelledby'),
-            controls: [...dialog.querySelectorAll('.control')].map((control) => [control.id, control.textContent]),
-        }));
-        assert.equal(texts.modal, true);
-        assert.equal(texts.title, `${ProjectName}-Info`);
-        assert.equal(texts.name, 'frmAbout.title');
-        assert.deepEqual(texts.controls, [
-            ['frmAbout.cmdOK', 'OK'],
-            ['frmAbout.cmdSysInfo', 'System-Info...'],
-            ['frmAbout.picIcon', ''],
-            ['frmAbout.lblTitle', ProjectName],
-            ['frmAbout.lblVersion', `Version ${ProjectVersion}`],
-            ['frmAbout.lblDescription', 'Dieses Programm ist Freeware und darf kostenlos weitergegeben werden.'],
-            ['frmAbout.Label1', `Autor: das ${ProjectName}-Team`],
-            ['frmAbout.Line1(1)', ''],
-            ['frmAbout.Line1(0)', ''],
-            ['frmAbout.lblDisclaimer', 'Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung dieses Programms enstehen, wird keine Haftung übernommen.'],
-        ]);
-        assert.equal(await activeId(page), 'frmAbout.cmdOK');
-        assert.deepEqual(await page.puppeteer.$$eval('#frmAbout button u', (keys) => keys.map((key) => key.textContent)), ['O', 'S']);
-    });
-
-    for (const key of ['Enter', 'Escape', 'Alt+KeyO']) {
-        it(`${key} presses OK, and the focus is back where it was`, async () => {
-            const page = await browser.open();
-            await page.click(byId('Text2(3)'));
-            await openInfo(page);
-            if (key.startsWith('Alt+')) await page.chord('Alt', key.slice(4));
-            else await page.keyboard.press(key);
-            await page.waitFor(() => !document.getElementById('frmAbout'));
-            assert.equal(await activeId(page), 'Text2(3)');
-        });
-    }
-
-    for (const press of ['click', 'Alt+S']) {
-        it(`"System-Info..." by ${press} shows the one message over it; then the focus is back on the button`, async () => {
-            const page = await browser.open();
-            await openInfo(page);
-            if (press === 'click') await page.click(byId('frmAbout.cmdSysInfo'));
-            else await page.chord('Alt', 'KeyS');
-            assert.equal(await messageShown(page), SysInfoUnavailable);
-            assert.equal(await page.puppeteer.$eval('dialog.message .title', (title) => title.textContent), ProjectName);
-            await page.keyboard.press('Enter');
-            await messageGone(page);
-            assert.equal(await activeId(page), 'frmAbout.cmdSysInfo');
-            assert.equal(await page.puppeteer.$eval('#frmAbout', (dialog) => dialog.open), true);
-        });
-    }
 });
 
 describe('the window drawn into the page when the site is built', () => {
