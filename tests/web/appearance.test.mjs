@@ -5,21 +5,11 @@
 // under it, the icon for a home screen, the manifest's background in the page's colour.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
+import { axeViolations } from './axe.mjs';
 import { Viewports, withChromium } from './engines/index.mjs';
 import { SiteDir, byId, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown } from './support.mjs';
-
-const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-async function axeViolations(page) {
-    await page.evaluate(AxeSource);
-    return page.evaluate(async () => {
-        const results = await window.axe.run(document);
-        return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    });
-}
 
 // The relative luminance of a computed colour ("rgb(r, g, b)"), 0 for black to 1 for white.
 function luminance(colour) {

@@ -3,21 +3,10 @@
 // layouts (every control at its place, captions whole, nothing covered, the column on a phone) is
 // a shared case, cases/layouts.case.mjs, and so are the accessible names (cases/names.case.mjs).
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
+import { axeViolations } from './axe.mjs';
 import { Viewports, withChromium } from './engines/index.mjs';
 import { messageShown } from './support.mjs';
-
-const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-async function axeViolations(page) {
-    await page.evaluate(AxeSource);
-    return page.evaluate(async () => {
-        const results = await window.axe.run(document);
-        return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    });
-}
 
 async function openInfo(page) {
     await page.click('#mn_hilfe');

@@ -2,9 +2,9 @@
 // pointer clicks and pastes: typing a word at once and dropping text, entering and leaving a
 // field, the tab order (tests/support/tab_stops.hpp, as JSON from C++), the menu bar's roles and
 // "Berechnen" right after emptying a field, ending the program and starting it again. The pages
-// are the shared cases' (engines/page.mjs); `page.puppeteer` is Puppeteer's own, for what only it
-// reaches. The worked example, the menu bar's keys and the info dialog are shared cases
-// (cases/*.case.mjs), run in Chromium too.
+// are the shared cases' (engines/page.mjs); `page.puppeteer` is Puppeteer's own, for its mouse,
+// its page errors and its $eval. The worked example, the menu bar's keys and the info dialog are
+// shared cases (cases/*.case.mjs), run in Chromium too.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { withEngine } from './engines/index.mjs';
