@@ -63,9 +63,12 @@ WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xv
 # package would conflict with it: npm is installed only when there is none.
 ensure_browser_test_tools() {
     ensure_packages "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
-    # WebKitGTK's language is its locale's: the tests start it in German and in English.
+    # WebKitGTK's language is its locale's: the tests start it in German and in English, and in
+    # Swiss German and French for the decimal separator of each.
     ensure_locale de_DE UTF-8
     ensure_locale en_US UTF-8
+    ensure_locale de_CH UTF-8
+    ensure_locale fr_FR UTF-8
     if ! command -v npm >/dev/null; then
         ensure_packages nodejs npm
     fi

@@ -5,20 +5,11 @@
 // under it, the icon for a home screen, the manifest's background in the page's colour.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { SiteDir, byId, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown, withBrowser } from './support.mjs';
-
-const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-async function axeViolations(page) {
-    await page.evaluate(AxeSource);
-    return page.evaluate(async () => {
-        const results = await window.axe.run(document);
-        return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
-    });
-}
+import { axeViolations } from './axe.mjs';
+import { Viewports, withChromium } from './engines/index.mjs';
+import { SiteDir, byId, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown } from './support.mjs';
 
 // The relative luminance of a computed colour ("rgb(r, g, b)"), 0 for black to 1 for white.
 function luminance(colour) {
@@ -29,15 +20,10 @@ function luminance(colour) {
     return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
-const Layouts = {
-    desktop: { width: 800, height: 600, deviceScaleFactor: 1 },
-    phone: { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
-};
-
 describe('dark mode', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
 
-    for (const [name, viewport] of Object.entries(Layouts)) {
+    for (const [name, viewport] of Object.entries(Viewports)) {
         it(`is dark and finds no accessibility violation, ${name}: the main window, a message box, the info dialog`, async () => {
             const page = await browser.open('de-DE', viewport);
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
@@ -59,10 +45,10 @@ describe('dark mode', () => {
 });
 
 describe('forced colours (a high contrast theme)', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
 
     it('keeps the etched lines, the menu highlight and the focus visible', async () => {
-        const page = await browser.open('de-DE', Layouts.desktop);
+        const page = await browser.open('de-DE', Viewports.desktop);
         const session = await page.createCDPSession();
         await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
         assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
@@ -100,10 +86,10 @@ describe('forced colours (a high contrast theme)', () => {
 });
 
 describe('around the window', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
 
     it('says under the window, in a line of its own, that the figure is a rough estimate', async () => {
-        const page = await browser.open('de-DE', Layouts.phone);
+        const page = await browser.open('de-DE', Viewports.phone);
         const notice = await page.$eval('.notice', (line) => ({
             text: line.innerText,
             below: line.getBoundingClientRect().top >= document.querySelector('#Form1').getBoundingClientRect().bottom,

@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, it } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { activeId } from './cases/helpers.mjs';
 import { focusWindow, startXvfb, xdotool } from './engines/xvfb.mjs';
 import { WorkedExampleMessage, byId, messageShown, serveSite, windowShown } from './support.mjs';
 
@@ -19,7 +20,6 @@ describe('Firefox with its window, keys pressed on it', () => {
     const press = (...keys) => {
         for (const key of keys) xdotool(xvfb.display, 'key', '--clearmodifiers', key);
     };
-    const activeId = () => page.evaluate(() => document.activeElement?.id ?? null);
     const shown = () => messageShown(page);
 
     before(async () => {
@@ -57,7 +57,7 @@ describe('Firefox with its window, keys pressed on it', () => {
         assert.equal(await shown(), WorkedExampleMessage);
         press('Return');
         await page.waitForFunction(() => !document.querySelector('dialog.message'));
-        assert.equal(await activeId(), 'Text2(0)');
+        assert.equal(await activeId(page), 'Text2(0)');
     });
 
     it('Alt+H and Alt+D open the page\'s menus, not Firefox\'s help nor its address bar', async () => {
@@ -65,13 +65,13 @@ describe('Firefox with its window, keys pressed on it', () => {
         await windowShown(page);
         await page.click(byId('Text1'));
         press('alt+h');
-        assert.equal(await activeId(), 'mn_hilfe_prog');
+        assert.equal(await activeId(page), 'mn_hilfe_prog');
         press('Escape', 'Escape');
-        assert.equal(await activeId(), 'Text1');
+        assert.equal(await activeId(page), 'Text1');
         press('alt+d');
-        assert.equal(await activeId(), 'mn_ende');
+        assert.equal(await activeId(page), 'mn_ende');
         press('Escape', 'Escape');
-        assert.equal(await activeId(), 'Text1');
+        assert.equal(await activeId(page), 'Text1');
     });
 
     it('Alt+S in the info dialog presses "System-Info...", not Firefox\'s history menu', async () => {
@@ -84,6 +84,6 @@ describe('Firefox with its window, keys pressed on it', () => {
         assert.equal(await shown(), SysInfoUnavailable);
         press('Return');
         await page.waitForFunction(() => !document.querySelector('dialog.message'));
-        assert.equal(await activeId(), 'frmAbout.cmdSysInfo');
+        assert.equal(await activeId(page), 'frmAbout.cmdSysInfo');
     });
 });

@@ -3,14 +3,15 @@
 // Chromium's language is set only to tags, so navigator.language is overridden in the page.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { Message, computeWorkedExample, pageInLanguage, withBrowser } from './support.mjs';
+import { withChromium } from './engines/index.mjs';
+import { Message, computeWorkedExample, pageInLanguage } from './support.mjs';
 
 describe('a browser language that is unusable', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
 
     for (const language of ['C', '']) {
         it(`navigator.language ${JSON.stringify(language)} gives the period`, async () => {
-            const page = await pageInLanguage(browser.chromium.browser, 'de-DE');
+            const page = await pageInLanguage(browser.engine.browser, 'de-DE');
             await page.evaluateOnNewDocument((tag) => {
                 Object.defineProperty(Navigator.prototype, 'language', { get: () => tag });
             }, language);

@@ -1,7 +1,8 @@
-// The web page in Debian's Chromium: the worked example in the browser's language, what the page
-// is allowed to do (its Content-Security-Policy, no storage, no request off the site), the
-// service worker (offline use, a new version replacing the old), the manifest and its icons,
-// and references that work below any path. scripts/stages/web.sh builds the site first.
+// The web page in Debian's Chromium: what the page is allowed to do (its Content-Security-Policy,
+// no storage, no request off the site), the service worker (offline use, a new version replacing
+// the old), the manifest and its icons, and references that work below any path. The worked
+// example is a shared case (cases/worked_example.case.mjs). scripts/stages/web.sh builds the site
+// first.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
@@ -9,9 +10,10 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { withChromium } from './engines/index.mjs';
 import {
-    Message, Project, SiteDir, SitePath, WorkedExampleMessage, computeWorkedExample, countViolations, launchBrowser,
-    pageInLanguage, serveSite, withBrowser,
+    Project, SiteDir, SitePath, WorkedExampleMessage, computeWorkedExample, countViolations, launchBrowser,
+    pageInLanguage, serveSite,
 } from './support.mjs';
 
 const Root = fileURLToPath(new URL('../../', import.meta.url));
@@ -31,29 +33,13 @@ function serviceWorkerControls(page) {
     return page.waitForFunction(() => navigator.serviceWorker.controller !== null);
 }
 
-describe('the worked example, with the decimal separator of the browser language', () => {
-    const browser = withBrowser();
-
-    // Swiss German writes a point: the separator follows the language's conventions, not a
-    // rule of "German means comma".
-    for (const [language, figure] of [['de-DE', '0,38'], ['en-US', '0.38'], ['de-CH', '0.38'], ['fr-FR', '0,38']]) {
-        it(`${language}: male, 75 kg, Bier 500 ml gives ${figure}`, async () => {
-            const page = await pageInLanguage(browser.chromium.browser, language);
-            await page.goto(browser.site.url);
-            assert.equal(await page.evaluate(() => navigator.language), language);
-            assert.equal(await computeWorkedExample(page), Message(figure));
-            await page.close();
-        });
-    }
-});
-
 describe('what the page may do', () => {
-    const browser = withBrowser();
+    const browser = withChromium({ netLog: true });
     let page;
     let site;
     before(async () => {
         ({ site } = browser);
-        page = await pageInLanguage(browser.chromium.browser, 'de-DE');
+        page = await pageInLanguage(browser.engine.browser, 'de-DE');
         await countViolations(page);
         await page.goto(site.url);
         await computeWorkedExample(page);
@@ -102,8 +88,8 @@ describe('what the page may do', () => {
     });
 
     it('sends no request off 127.0.0.1', async () => {
-        const requests = await browser.chromium.close();
-        browser.chromium = null;
+        const requests = await browser.engine.close();
+        browser.engine = null;
         // Everything requested for the page and its worker, whatever the host.
         const ours = requests.filter((request) => request.topFrameSite === 'http://127.0.0.1').map((request) => request.url);
         assert.ok(ours.some((url) => /\/velmuran\.[0-9a-f]{16}\.wasm$/.test(url)), ours.join('\n'));
@@ -189,13 +175,13 @@ describe('the service worker', () => {
 });
 
 describe('the manifest', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
     let site;
     let page;
     let session;
     before(async () => {
         ({ site } = browser);
-        page = await pageInLanguage(browser.chromium.browser, 'de-DE');
+        page = await pageInLanguage(browser.engine.browser, 'de-DE');
         session = await page.createCDPSession();
         await page.goto(site.url);
     });

@@ -5,7 +5,8 @@
 // that starts takes its window over before it loads the browser's number data.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { WorkedExampleMessage, computeWorkedExample, pageInLanguage, windowShown, withBrowser } from './support.mjs';
+import { withChromium } from './engines/index.mjs';
+import { WorkedExampleMessage, computeWorkedExample, pageInLanguage, windowShown } from './support.mjs';
 
 const ModuleFile = /\/velmuran\.[0-9a-f]{16}\.wasm$/;
 
@@ -24,7 +25,7 @@ function failureShown() {
 }
 
 describe('a page that cannot start its program', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
 
     // Each cause, set up on a fresh page before it loads; `healed` takes the cause away again
     // where a second try can succeed.
@@ -71,7 +72,7 @@ describe('a page that cannot start its program', () => {
 
     for (const cause of causes) {
         it(`says so, in German, with a button that tries again: ${cause.name}`, async () => {
-            const context = await browser.chromium.browser.createBrowserContext();
+            const context = await browser.engine.browser.createBrowserContext();
             const page = await pageInLanguage(context, 'de-DE');
             const state = { failing: true };
             await cause.setUp(page, state);
@@ -106,12 +107,12 @@ describe('a page that cannot start its program', () => {
 });
 
 describe('a page that starts its program', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
 
     // The browser's first number format is slow to make (Chromium loads its locale data then): it
     // must neither hold up the start nor be left to the first press of "Berechnen".
     it('takes its window over before it loads the number data, and loads it without a press', async () => {
-        const page = await pageInLanguage(browser.chromium.browser, 'de-DE');
+        const page = await pageInLanguage(browser.engine.browser, 'de-DE');
         await page.evaluateOnNewDocument(() => {
             const NumberFormat = Intl.NumberFormat;
             window.firstNumberFormat = null;

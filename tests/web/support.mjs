@@ -6,7 +6,6 @@ import { createServer } from 'node:http';
 import { mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -118,32 +117,6 @@ function requestsOf(log) {
     return log.events
         .filter((event) => event.type === startJob && event.params?.url)
         .map((event) => ({ url: event.params.url, topFrameSite: (event.params.network_isolation_key ?? '').split(' ')[0] }));
-}
-
-// The site served and one browser for a suite's tests, both ended after them; `open()` gives a
-// fresh page in a language (and a viewport) with the program's window shown. Call it before the
-// suite's own before hooks, which then find both.
-export function withBrowser({ permissions = [] } = {}) {
-    const state = {};
-    before(async () => {
-        state.site = await serveSite();
-        state.chromium = await launchBrowser();
-        if (permissions.length)
-            await state.chromium.browser.defaultBrowserContext().overridePermissions(state.site.origin, permissions);
-    });
-    after(async () => {
-        await state.chromium?.close();
-        await state.site?.close();
-    });
-    state.open = async (language = 'de-DE', viewport = null) => {
-        await state.page?.close();
-        state.page = await pageInLanguage(state.chromium.browser, language);
-        if (viewport) await state.page.setViewport(viewport);
-        await state.page.goto(state.site.url);
-        await windowShown(state.page);
-        return state.page;
-    };
-    return state;
 }
 
 // A page whose browser language is `language`: its Accept-Language and navigator.language

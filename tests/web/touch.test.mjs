@@ -5,10 +5,12 @@
 // mouse at the same widths keeps the designed window, and a physical comma is the period too.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { WorkedExampleMessage, byId, messageShown, withBrowser } from './support.mjs';
+import { withChromium } from './engines/index.mjs';
+import { WorkedExampleMessage, byId, messageShown } from './support.mjs';
 
-const Touch = (width, height) => ({ width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-const Mouse = (width, height) => ({ width, height, deviceScaleFactor: 1 });
+// Viewports as engines/index.mjs has them: a touch screen is Chromium's emulation of one.
+const Touch = (width, height) => ({ width, height, touch: true });
+const Mouse = (width, height) => ({ width, height });
 
 // The window's targets too small for a finger, and its field texts too small for a phone not
 // to zoom into them, with every caption cut.
@@ -35,7 +37,7 @@ function touchFaults() {
 const placed = (page, id) => page.$eval(byId(id), (element) => getComputedStyle(element).position === 'absolute');
 
 describe('layouts by input', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
 
     // A phone turned sideways and a tablet, by finger; the same widths by mouse.
     for (const [name, viewport] of [['a phone sideways', Touch(844, 390)], ['a tablet', Touch(1024, 768)]]) {
@@ -86,7 +88,7 @@ describe('layouts by input', () => {
 });
 
 describe('the keypad', () => {
-    const browser = withBrowser();
+    const browser = withChromium();
 
     // What arrives in the own drink's amount, its "0" selected on entering.
     const cases = [

@@ -1,6 +1,7 @@
-// Both dialogs: a message box (Berechnen with nothing ticked) and the info dialog, opened and
-// closed by keyboard and pointer, with the focus back where it was; and the info dialog's
-// disclaimer rendered as the core has it, its double blank after "Warnung:" included.
+// Both dialogs: a message box (Berechnen with nothing ticked) and the info dialog with the
+// description's texts, opened and closed by keyboard and pointer (OK by Enter, Esc and Alt+O;
+// "System-Info..." by Alt+S and by a press), with the focus back where it was; and the info
+// dialog's disclaimer rendered as the core has it, its double blank after "Warnung:" included.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Project } from '../support.mjs';
@@ -9,8 +10,33 @@ import { Message, activeId, byId, messageGone, messageShown } from './helpers.mj
 const Disclaimer = 'Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung dieses Programms enstehen, wird keine Haftung übernommen.';
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
 
+// The info dialog's controls in the description's order, with their texts.
+const InfoControls = [
+    ['frmAbout.cmdOK', 'OK'],
+    ['frmAbout.cmdSysInfo', 'System-Info...'],
+    ['frmAbout.picIcon', ''],
+    ['frmAbout.lblTitle', Project.name],
+    ['frmAbout.lblVersion', `Version ${Project.version}`],
+    ['frmAbout.lblDescription', 'Dieses Programm ist Freeware und darf kostenlos weitergegeben werden.'],
+    ['frmAbout.Label1', `Autor: das ${Project.name}-Team`],
+    ['frmAbout.Line1(1)', ''],
+    ['frmAbout.Line1(0)', ''],
+    ['frmAbout.lblDisclaimer', Disclaimer],
+];
+
 const infoOpen = (page) => page.waitFor(() => document.querySelector('#frmAbout[open]') !== null);
 const infoGone = (page) => page.waitFor(() => !document.getElementById('frmAbout'));
+
+// "System-Info..." pressed: its one message over the info dialog, closed by Enter, and the focus
+// back on the button, the info dialog still open.
+async function sysInfoShownOverInfo(page) {
+    assert.equal(await messageShown(page), SysInfoUnavailable);
+    assert.equal(await page.evaluate(() => document.querySelector('dialog.message .title').textContent), Project.name);
+    await page.keyboard.press('Enter');
+    await messageGone(page);
+    assert.equal(await activeId(page), 'frmAbout.cmdSysInfo');
+    assert.equal(await page.evaluate(() => document.getElementById('frmAbout').open), true);
+}
 
 export default function dialogs(engine) {
     describe(`${engine.name}: the dialogs`, () => {
@@ -37,16 +63,41 @@ export default function dialogs(engine) {
             await infoOpen(page);
             assert.deepEqual(await page.evaluate(() => {
                 const dialog = document.getElementById('frmAbout');
-                return [dialog.matches(':modal'), dialog.querySelector('.title').textContent, document.activeElement.id];
-            }), [true, `${Project.name}-Info`, 'frmAbout.cmdOK']);
+                return [dialog.matches(':modal'), dialog.querySelector('.title').textContent, dialog.getAttribute('aria-labelledby'),
+                    document.activeElement.id];
+            }), [true, `${Project.name}-Info`, 'frmAbout.title', 'frmAbout.cmdOK']);
+            assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#frmAbout .control')]
+                .map((control) => [control.id, control.textContent])), InfoControls);
+            assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#frmAbout button u')]
+                .map((key) => key.textContent)), ['O', 'S']);
             await page.chord('Alt', 'KeyS');
-            assert.equal(await messageShown(page), SysInfoUnavailable);
-            await page.keyboard.press('Enter');
-            await messageGone(page);
-            assert.equal(await activeId(page), 'frmAbout.cmdSysInfo');
+            await sysInfoShownOverInfo(page);
             await page.keyboard.press('Escape');
             await infoGone(page);
             assert.equal(await activeId(page), 'Text2(3)');
+        });
+
+        for (const key of ['Enter', 'Escape', 'Alt+KeyO']) {
+            it(`the info dialog opened by pointer: ${key} presses OK, and the focus is back where it was`, async () => {
+                const page = await engine.open();
+                await page.click(byId('Text2(3)'));
+                await page.click('#mn_hilfe');
+                await page.click('#mn_info');
+                await infoOpen(page);
+                if (key.startsWith('Alt+')) await page.chord('Alt', key.slice(4));
+                else await page.keyboard.press(key);
+                await infoGone(page);
+                assert.equal(await activeId(page), 'Text2(3)');
+            });
+        }
+
+        it('"System-Info..." by pointer shows the one message over the info dialog', async () => {
+            const page = await engine.open();
+            await page.click('#mn_hilfe');
+            await page.click('#mn_info');
+            await infoOpen(page);
+            await page.click(byId('frmAbout.cmdSysInfo'));
+            await sysInfoShownOverInfo(page);
         });
 
         it('the disclaimer is rendered with both blanks after "Warnung:"', async () => {

@@ -1,8 +1,9 @@
 // Both layouts, at a desktop width and a phone's: every caption whole and no control over
 // another, in the main window with each menu open, the info dialog and a message box; both
 // dialogs in the middle of the page; the focus ring of each check box and option clear of its
-// caption; at the desktop width every control at its place, on the phone the frames in one
-// column, with nothing scrolling sideways.
+// caption; at the desktop width every control at its place in the design's fonts, on the phone
+// the frames in one column, with nothing scrolling sideways, every target at least 44 px and the
+// info dialog within the screen.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
@@ -80,24 +81,37 @@ export default function layouts(engine) {
             });
 
             if (name === 'desktop') {
-                it('puts every control at its place from the description', async () => {
+                it('puts every control at its place from the description, in twips at 96 dpi, in the design\'s fonts', async () => {
                     const page = await engine.open('de-DE', viewport);
-                    // Where each control is in its parent against the --x, --y, --w and --h the
-                    // module wrote, to the pixel's rounding.
-                    const misplaced = await page.evaluate(() => [...document.querySelectorAll('#Form1 .placed')].map((element) => {
+                    // Where each control is in its parent, and the client area's size, against
+                    // the --x, --y, --w and --h the module wrote.
+                    const placed = await page.evaluate(() => [...document.querySelectorAll('#Form1 .placed, #Form1 .client')].map((element) => {
                         const style = getComputedStyle(element);
                         const box = element.getBoundingClientRect();
                         const parent = element.parentElement.getBoundingClientRect();
                         const place = ['--x', '--y', '--w', '--h'].map((property) => parseFloat(style.getPropertyValue(property)) || 0);
-                        const at = [box.left - parent.left, box.top - parent.top, box.width, box.height];
-                        return { id: element.id, place, at };
-                    }).filter(({ place, at }) => place.some((value, i) => Math.abs(value - at[i]) > 0.5)));
-                    assert.deepEqual(misplaced, []);
-                    assert.equal(await page.evaluate(() => document.querySelectorAll('#Form1 .placed').length), 21);
+                        const client = element.matches('.client');
+                        const at = client ? [0, 0, box.width, box.height] : [box.left - parent.left, box.top - parent.top, box.width, box.height];
+                        return { id: element.id || 'client', place: client ? [0, 0, ...place.slice(2)] : place, at };
+                    }));
+                    assert.equal(placed.length, 22);
+                    assert.deepEqual(placed.filter(({ place, at }) => place.some((value, i) => value !== at[i])), []);
+                    // The description's rows: Text2(0) at 2040, 480, 1335 x 285 twips; the client
+                    // area 8205 x 3090 twips.
+                    assert.deepEqual(placed.find((p) => p.id === 'Text2(0)').at, [136, 32, 89, 19]);
+                    assert.deepEqual(placed.find((p) => p.id === 'client').at.slice(2), [547, 206]);
+
+                    const fonts = await page.evaluate(() => ['#Frame1 > legend', '#Text1', '#Text3'].map((selector) => {
+                        const style = getComputedStyle(document.querySelector(selector));
+                        // WebKit writes the size to six places, the others to four.
+                        return `${Math.round(parseFloat(style.fontSize) * 1e4) / 1e4}px ${style.fontWeight}`;
+                    }));
+                    // 8 pt and 9.75 pt bold: every caption fits at the design's size in Liberation Sans.
+                    assert.deepEqual(fonts, ['10.6667px 400', '13px 700', '10.6667px 400']);
                 });
 
             } else {
-                it('stacks the frames in one column in tab order, with nothing scrolling sideways', async () => {
+                it('stacks the frames in one column in tab order, with no sideways scrolling and targets of 44 px', async () => {
                     const page = await engine.open('de-DE', viewport);
                     const frames = await page.evaluate(() => [...document.querySelectorAll('#Form1 fieldset.frame')].map((frame) => {
                         const box = frame.getBoundingClientRect();
@@ -111,6 +125,22 @@ export default function layouts(engine) {
                     assert.ok(frames.every((frame) => frame.right <= page.viewport.width));
                     const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
                     assert.ok(scroll[0] <= scroll[1], `scrolls sideways: ${scroll}`);
+
+                    // Every target a finger can hit, as the column layout draws them with or
+                    // without a touch screen; and the same with the info dialog open.
+                    const small = () => page.evaluate(() => [...document.querySelectorAll(
+                        '#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem')]
+                        .filter((target) => target.getClientRects().length > 0).map((target) => {
+                            const box = target.getBoundingClientRect();
+                            return { target: target.id || target.textContent, width: box.width, height: box.height };
+                        }).filter((box) => box.width < 44 || box.height < 44));
+                    assert.deepEqual(await small(), []);
+                    await page.click('#mn_hilfe');
+                    await page.click('#mn_info');
+                    await page.waitFor(() => document.querySelector('#frmAbout[open]') !== null);
+                    assert.deepEqual(await small(), []);
+                    const dialog = await page.evaluate(() => document.getElementById('frmAbout').getBoundingClientRect().right);
+                    assert.ok(dialog <= page.viewport.width, `the info dialog ends at ${dialog}`);
                 });
 
                 it('opens every menu within the screen', async () => {

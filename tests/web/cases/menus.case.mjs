@@ -8,15 +8,23 @@ export default function menus(engine) {
     describe(`${engine.name}: the menu bar by keyboard`, () => {
         it('arrow keys, Home and End move, wrap and open; Esc closes, then gives the focus back', async () => {
             const page = await engine.open();
+            // Each key, the item it reaches, and which of the two menus is open then (each says
+            // "true" or "false" in aria-expanded).
             const steps = [
-                ['F10', 'mn_datei'], ['ArrowRight', 'mn_berechnen'], ['End', 'mn_hilfe'], ['Home', 'mn_datei'],
-                ['ArrowLeft', 'mn_hilfe'], ['ArrowDown', 'mn_hilfe_prog'], ['ArrowDown', 'mn_info'], ['ArrowDown', 'mn_hilfe_prog'],
-                ['ArrowUp', 'mn_info'], ['ArrowRight', 'mn_ende'], ['Escape', 'mn_datei'], ['Escape', 'Option1(0)'],
+                ['F10', 'mn_datei', []], ['ArrowRight', 'mn_berechnen', []], ['End', 'mn_hilfe', []], ['Home', 'mn_datei', []],
+                ['ArrowLeft', 'mn_hilfe', []], ['ArrowDown', 'mn_hilfe_prog', ['mn_hilfe']], ['ArrowDown', 'mn_info', ['mn_hilfe']],
+                ['ArrowDown', 'mn_hilfe_prog', ['mn_hilfe']], ['ArrowUp', 'mn_info', ['mn_hilfe']], ['Home', 'mn_hilfe_prog', ['mn_hilfe']],
+                ['End', 'mn_info', ['mn_hilfe']], ['ArrowRight', 'mn_ende', ['mn_datei']], ['Escape', 'mn_datei', []],
+                ['Escape', 'Option1(0)', []],
             ];
+            const expandedMenus = () => page.evaluate(() => ['mn_datei', 'mn_hilfe']
+                .map((id) => [id, document.getElementById(id).getAttribute('aria-expanded')])
+                .filter(([, expanded]) => expanded !== 'false')
+                .map(([id, expanded]) => (expanded === 'true' ? id : `${id} ${expanded}`)));
             const reached = [];
             for (const [key] of steps) {
                 await page.keyboard.press(key);
-                reached.push([key, await activeId(page)]);
+                reached.push([key, await activeId(page), await expandedMenus()]);
             }
             assert.deepEqual(reached, steps);
             assert.equal(await page.evaluate(() => document.querySelectorAll('[role="menu"]:not([hidden])').length), 0);

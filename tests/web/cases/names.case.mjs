@@ -1,8 +1,9 @@
 // Every control's accessible name and role as the engine computes them for a screen reader,
 // not the text in the elements: a menu item's access key drawn in its own element must not
-// split its name ("D atei").
+// split its name ("D atei"). And each field's keypad (with the period) and tooltip.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
+import { Viewports } from '../engines/index.mjs';
 import { Project } from '../support.mjs';
 import { byId, messageShown } from './helpers.mjs';
 
@@ -30,19 +31,33 @@ async function namesOf(page, controls) {
 }
 const expected = (controls) => controls.map(([selector, name, role]) => [selector, { name, role }]);
 
+// Each field's keypad (inputmode) and tooltip (title), sorted by id.
+const fieldsOf = (page) => page.evaluate(() => [...document.querySelectorAll('#Form1 input[type="text"]')]
+    .map((input) => [input.id, input.inputMode, input.title]).sort(([a], [b]) => a.localeCompare(b)));
+const Fields = ['Text1', 'Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text3', 'Text4'];
+const Tooltips = ['Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text4'];
+
 export default function names(engine) {
     describe(`${engine.name}: accessible names and roles`, () => {
-        it('the main window\'s controls and the menu bar', async () => {
-            const page = await engine.open();
-            const controls = MainWindow.map(([id, name, role]) => [byId(id), name, role]);
-            assert.deepEqual(await namesOf(page, controls), expected(controls));
-            for (const [menu, entries] of MenuEntries) {
-                await page.click(`#${menu}`);
-                const items = entries.map(([id, name]) => [`#${id}`, name, 'menuitem']);
-                assert.deepEqual(await namesOf(page, items), expected(items));
-                await page.click(`#${menu}`);
-            }
-        });
+        // The same names in either layout: the column must not change what a screen reader says.
+        for (const [layout, viewport] of Object.entries(Viewports)) {
+            it(`the main window's controls and the menu bar, ${layout}; every field a keypad with the period`, async () => {
+                const page = await engine.open('de-DE', viewport);
+                const controls = MainWindow.map(([id, name, role]) => [byId(id), name, role]);
+                assert.deepEqual(await namesOf(page, controls), expected(controls));
+                for (const [menu, entries] of MenuEntries) {
+                    await page.click(`#${menu}`);
+                    const items = entries.map(([id, name]) => [`#${id}`, name, 'menuitem']);
+                    assert.deepEqual(await namesOf(page, items), expected(items));
+                    await page.click(`#${menu}`);
+                }
+                const fields = await fieldsOf(page);
+                assert.deepEqual(fields.map(([id, mode]) => [id, mode]), Fields.map((id) => [id, 'decimal']));
+                assert.deepEqual(fields.filter(([, , title]) => title).map(([id, , title]) => [id, title]),
+                    Tooltips.map((id) => [id, '1 Liter = 1000']));
+                assert.equal(await page.evaluate((s) => document.querySelector(s).title, byId('Check1(0)')), '5,3 Prozent');
+            });
+        }
 
         it('the info dialog\'s buttons and a message box\'s OK', async () => {
             const page = await engine.open();

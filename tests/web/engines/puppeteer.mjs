@@ -5,9 +5,12 @@ import { launchBrowser, pageInLanguage } from '../support.mjs';
 import { EnginePage } from './page.mjs';
 
 class PuppeteerPage extends EnginePage {
+    // Puppeteer's own page, for the Chromium suites that reach past what every engine can do.
+    puppeteer;
+
     constructor(engine, page, accessible) {
         super(engine);
-        this.page = page;
+        this.puppeteer = page;
         this.accessible = (selector, expected) => accessible(page, selector, expected);
         // Puppeteer types characters it has no key for as text input, as a keyboard layout would.
         this.keyboard.type = (text) => page.keyboard.type(text);
@@ -17,30 +20,30 @@ class PuppeteerPage extends EnginePage {
         // Pasting reads the clipboard the test writes; Chromium asks for leave, Firefox has
         // nothing to grant.
         if (this.engine === 'chromium') {
-            await this.page.browserContext().overridePermissions(new URL(url).origin,
+            await this.puppeteer.browserContext().overridePermissions(new URL(url).origin,
                 ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
         }
-        return this.page.goto(url);
+        return this.puppeteer.goto(url);
     }
 
-    reload() { return this.page.reload(); }
+    reload() { return this.puppeteer.reload(); }
 
-    close() { return this.page.close(); }
+    close() { return this.puppeteer.close(); }
 
-    evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+    evaluate(fn, ...args) { return this.puppeteer.evaluate(fn, ...args); }
 
-    click(selector) { return this.page.click(selector); }
+    click(selector) { return this.puppeteer.click(selector); }
 
     async keys(steps) {
         // Puppeteer over BiDi knows the space bar by its character only.
         const key = (name) => (name === 'Space' ? ' ' : name);
         for (const step of steps) {
-            if (step.down) await this.page.keyboard.down(key(step.down));
-            else await this.page.keyboard.up(key(step.up));
+            if (step.down) await this.puppeteer.keyboard.down(key(step.down));
+            else await this.puppeteer.keyboard.up(key(step.up));
         }
     }
 
-    screenshot() { return this.page.screenshot(); }
+    screenshot() { return this.puppeteer.screenshot(); }
 }
 
 // Chromium's accessibility tree, as a screen reader gets it.
@@ -75,15 +78,18 @@ function viewportOf({ width, height, touch = false }, emulatesTouch) {
         : { width, height, deviceScaleFactor: 1 };
 }
 
-export async function chromium() {
-    const launched = await launchBrowser({ netLog: false });
+// `options` are launchBrowser's; without a net log unless asked for.
+export async function chromium({ netLog = false, preferences } = {}) {
+    const launched = await launchBrowser({ netLog, preferences });
     return {
         name: 'chromium',
+        browser: launched.browser,
         async page(language, viewport) {
             const page = await pageInLanguage(launched.browser, language);
             await page.setViewport(viewportOf(viewport, true));
             return Object.assign(new PuppeteerPage('chromium', page, chromiumAccessible), { viewport });
         },
+        // The requests of the net log, if there is one (launchBrowser).
         close: () => launched.close(),
     };
 }
