@@ -4,6 +4,7 @@
 #include "qt/windows/text.hpp"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -86,25 +87,28 @@ bool fits(const CaptionRoom& caption, const QFontMetrics& metrics)
     return metrics.horizontalAdvance(caption.text) <= caption.room.width() && metrics.height() <= caption.room.height();
 }
 
-QFont platformFont(ControlFont kind, double dialogPointSize)
+// Points of the design as drawn at `dpi`: Qt's points are at its own 96 dpi.
+double drawnPoints(double points, int dpi) { return points * dpi / DesignDpi; }
+
+QFont platformFont(ControlFont kind, double dialogPointSize, int dpi)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(PointSizeOf(kind, dialogPointSize));
+    font.setPointSizeF(drawnPoints(PointSizeOf(kind, dialogPointSize), dpi));
     font.setBold(kind == ControlFont::Emphasis);
     return font;
 }
 
 // Sizes are tried on font metrics alone; the core searches them.
-double fittingPointSize(const WindowDesign& window, const WindowControls& controls)
+double fittingPointSize(const WindowDesign& window, const WindowControls& controls, int dpi)
 {
     std::vector<CaptionRoom> captions;
     for (const ControlDesign& row : window.controls) {
         if (auto caption = captionRoom(row, controls.At(row.id)))
             captions.push_back(std::move(*caption));
     }
-    return FittingPointSize([&captions](double size) {
-        const QFontMetrics dialog(platformFont(ControlFont::Dialog, size));
-        const QFontMetrics emphasis(platformFont(ControlFont::Emphasis, size));
+    return FittingPointSize([&captions, dpi](double size) {
+        const QFontMetrics dialog(platformFont(ControlFont::Dialog, size, dpi));
+        const QFontMetrics emphasis(platformFont(ControlFont::Emphasis, size, dpi));
         return std::all_of(captions.begin(), captions.end(), [&](const CaptionRoom& caption) {
             return fits(caption, caption.font == ControlFont::Emphasis ? emphasis : dialog);
         });
@@ -113,10 +117,18 @@ double fittingPointSize(const WindowDesign& window, const WindowControls& contro
 
 } // namespace
 
-QFont DesignFont(const QString& family, ControlFont kind)
+int DesktopTextDpi()
+{
+    const QFont desktop = QApplication::font();
+    // A font set in pixels has no point size; at Qt's 96 dpi a point is 4/3 of a pixel.
+    const double points = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 72.0 / DesignDpi;
+    return DpiForDesktopText(points, StandardDesktopPointSize);
+}
+
+QFont DesignFont(const QString& family, ControlFont kind, int dpi)
 {
     QFont font(family);
-    font.setPointSizeF(PointSizeOf(kind, DialogPointSize));
+    font.setPointSizeF(drawnPoints(PointSizeOf(kind, DialogPointSize), dpi));
     font.setBold(kind == ControlFont::Emphasis);
     return font;
 }
@@ -128,12 +140,13 @@ bool FamilyResolves(const QFont& font)
 
 void ApplyFonts(const WindowDesign& window, const WindowControls& controls, const QString& family)
 {
-    QFont dialog = DesignFont(family, ControlFont::Dialog);
-    QFont emphasis = DesignFont(family, ControlFont::Emphasis);
+    const int dpi = DesktopTextDpi();
+    QFont dialog = DesignFont(family, ControlFont::Dialog, dpi);
+    QFont emphasis = DesignFont(family, ControlFont::Emphasis, dpi);
     if (!FamilyResolves(dialog) || !FamilyResolves(emphasis)) {
-        const double size = fittingPointSize(window, controls);
-        dialog = platformFont(ControlFont::Dialog, size);
-        emphasis = platformFont(ControlFont::Emphasis, size);
+        const double size = fittingPointSize(window, controls, dpi);
+        dialog = platformFont(ControlFont::Dialog, size, dpi);
+        emphasis = platformFont(ControlFont::Emphasis, size, dpi);
     }
     for (const ControlDesign& row : window.controls)
         controls.At(row.id)->setFont(row.font == ControlFont::Emphasis ? emphasis : dialog);

@@ -11,8 +11,16 @@ namespace velmuran::qt {
 // The layout was drawn for a font with Arial's widths; Liberation Sans has them.
 inline QString DesignFontFamily() { return QStringLiteral("Liberation Sans"); }
 
-// The font of one kind of control text in a family at the design's sizes.
-QFont DesignFont(const QString& family, ControlFont kind);
+// Qt's own desktop text size on Linux where the desktop names none (its generic and GNOME
+// themes): the size at which the windows are drawn as designed.
+inline constexpr double StandardDesktopPointSize = 9;
+
+// The resolution the windows are drawn at for the desktop's text size (the application font):
+// the design's 96 dpi at the standard size, more for larger text.
+int DesktopTextDpi();
+
+// The font of one kind of control text in a family at the design's sizes, drawn at `dpi`.
+QFont DesignFont(const QString& family, ControlFont kind, int dpi = DesktopTextDpi());
 
 // Whether the system really has the font's family rather than a stand-in for it.
 bool FamilyResolves(const QFont& font);

@@ -19,8 +19,8 @@
 namespace velmuran::qt {
 namespace {
 
-// The picture box takes the size of its picture, the program's icon; Qt scales the 96-dpi size.
-constexpr QSize IconSize(IconPixels(DesignDpi), IconPixels(DesignDpi));
+// The picture box takes the size of its picture, the program's icon; Qt scales it from there.
+QSize iconSize(int dpi) { return {IconPixels(dpi), IconPixels(dpi)}; }
 
 // Qt draws the access key of buttons, frames and a label that has a buddy, and takes the '&' out;
 // a label without one would show it, so it gets the caption as shown.
@@ -59,7 +59,7 @@ QWidget* create(const ControlDesign& row, QWidget* parent)
         return new QPushButton(caption, parent);
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
-        picture->setPixmap(AppIcon().pixmap(IconSize));
+        picture->setPixmap(AppIcon().pixmap(iconSize(DesktopTextDpi())));
         return picture;
     }
     case ControlKind::Line:
@@ -77,15 +77,15 @@ void setAccessibleName(const WindowDesign& window, ControlIndex control, std::u1
 
 } // namespace
 
-QRect PixelRect(const TwipsRect& twips)
+QRect PixelRect(const TwipsRect& twips, int dpi)
 {
-    return {TwipsToPixels(twips.left, DesignDpi), TwipsToPixels(twips.top, DesignDpi),
-            TwipsToPixels(twips.width, DesignDpi), TwipsToPixels(twips.height, DesignDpi)};
+    return {TwipsToPixels(twips.left, dpi), TwipsToPixels(twips.top, dpi), TwipsToPixels(twips.width, dpi),
+            TwipsToPixels(twips.height, dpi)};
 }
 
-QSize ClientSize(const WindowDesign& window)
+QSize ClientSize(const WindowDesign& window, int dpi)
 {
-    return PixelRect({0, 0, window.client.width, window.client.height}).size();
+    return PixelRect({0, 0, window.client.width, window.client.height}, dpi).size();
 }
 
 Qt::WindowFlags FrameFlags(WindowFrame frame)
@@ -122,7 +122,7 @@ WindowControls RenderControls(const WindowDesign& window, QWidget* client)
         control->setObjectName(QtName(row.name));
         control->setGeometry(PixelRect(row.place));
         if (row.kind == ControlKind::Picture)
-            control->resize(IconSize);
+            control->resize(iconSize(DesktopTextDpi()));
         if (!row.tooltip.empty())
             control->setToolTip(QtText(row.tooltip));
         setAccessibleName(window, row.id, row.caption, control);

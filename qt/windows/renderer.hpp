@@ -14,9 +14,10 @@
 // Draws any window description of the core with Qt Widgets.
 namespace velmuran::qt {
 
-// Twips at 96 dpi, 15 to the pixel; Qt's high-DPI scaling takes it from there.
-QRect PixelRect(const TwipsRect& twips);
-QSize ClientSize(const WindowDesign& window);
+// Twips at the resolution the desktop's text size asks for, 15 to the pixel at its standard
+// size; Qt's high-DPI scaling takes it from there.
+QRect PixelRect(const TwipsRect& twips, int dpi = DesktopTextDpi());
+QSize ClientSize(const WindowDesign& window, int dpi = DesktopTextDpi());
 
 // The title bar buttons of a kind of window frame.
 Qt::WindowFlags FrameFlags(WindowFrame frame);

@@ -1,6 +1,7 @@
 // The windows at the screen scale the run sets with QT_SCALE_FACTOR: same proportions, and every
 // caption drawn whole, as the pixels show.
 #include "qt/windows/app_icon.hpp"
+#include "qt/windows/fonts.hpp"
 #include "core/ui/form1_design.hpp"
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/frm_about_dialog.hpp"
@@ -13,6 +14,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -184,6 +187,49 @@ private slots:
         QStringList problems = layoutProblems(&dialog, frm_about::Window);
         problems << captionProblems(&dialog);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    // A desktop with larger text, 14 pt where its standard is 9, draws the whole window larger,
+    // as a higher resolution would: places, fonts and the icon alike, every caption whole, and
+    // the controls' text in the design's proportion to the menus'. At the standard size the
+    // window is exactly as designed.
+    void largerDesktopTextScalesTheWholeWindow()
+    {
+        const QFont standard = QApplication::font();
+        QCOMPARE(standard.pointSizeF(), StandardDesktopPointSize);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(standard); });
+        QFont large = standard;
+        large.setPointSizeF(14);
+        QApplication::setFont(large);
+        const double factor = 14 / StandardDesktopPointSize;
+
+        HostServices services;
+        services.showMessage = [](QWidget*, const QString&) {};
+        Form1Window larger(services);
+        larger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&larger));
+        const QSize designed(547, 206);
+        // Within the rounding of a whole number of dots per inch.
+        const auto near = [factor](int drawn, int design) { return qAbs(drawn / (design * factor) - 1) < 0.005; };
+        QVERIFY(near(larger.centralWidget()->width(), designed.width()));
+        QVERIFY(near(larger.centralWidget()->height(), designed.height()));
+        const auto* beer = findControl(&larger, QStringLiteral("Check1(0)"));
+        QVERIFY(qAbs(beer->font().pointSizeF() / larger.menuBar()->font().pointSizeF() - 8.0 / 9.0) < 0.01);
+        QStringList problems = captionProblems(larger.centralWidget());
+
+        FrmAboutDialog dialog(HostServices{}, &larger);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(near(dialog.width(), 382));
+        QVERIFY(near(findControl(&dialog, QStringLiteral("picIcon"))->width(), 32));
+        problems << captionProblems(&dialog);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+
+        QApplication::setFont(standard);
+        Form1Window again(services);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.centralWidget()->size(), designed);
     }
 
     void iconIsDrawnForThisScale()

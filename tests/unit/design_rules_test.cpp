@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,24 @@ TEST(DesignInvariants, ALayoutWithAControlOutsideItsFrameOrAGapInTheTabOrderIsRe
         << "frame past the window";
     const ControlDesign first{0, "Frame1", ControlKind::Frame, NoControl, u"", {0, 0, 500, 500}, 1};
     EXPECT_FALSE(IsSoundLayout(std::array{first, inFrame({10, 10, 100, 100}, 0)}, client)) << "rows out of tab order";
+}
+
+TEST(DesignRules, LargerDesktopTextDrawsTheWindowAtAHigherResolutionNeverALowerOne)
+{
+    struct Case {
+        double desktop;
+        double standard;
+        int dpi;
+    };
+    const Case cases[] = {
+        {9, 9, DesignDpi},   {8, 9, DesignDpi},
+        {7.5, 9, DesignDpi}, {14, 9, 149},
+        {18, 9, 192},        {10, 10, DesignDpi},
+        {12, 10, 115},       {14, 0, DesignDpi},
+        {-1, 9, DesignDpi},  {std::numeric_limits<double>::quiet_NaN(), 9, DesignDpi},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DpiForDesktopText(c.desktop, c.standard), c.dpi) << c.desktop << " pt of " << c.standard;
 }
 
 } // namespace
