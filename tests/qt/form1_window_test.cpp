@@ -2,7 +2,9 @@
 #include "core/ui/form1_design.hpp"
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/renderer.hpp"
+#include "qt/windows/text.hpp"
 #include "tests/qt/window_test_support.hpp"
+#include "tests/support/estimate_message.hpp"
 #include "tests/support/tab_stops.hpp"
 
 #include <QAction>
@@ -29,12 +31,9 @@ using namespace velmuran::qt;
 
 namespace {
 
-QString figure(const QString& value)
-{
-    return QStringLiteral("Ihr Blutalkoholgehalt beträgt %1 Promille !").arg(value);
-}
+QString figure(const QString& value) { return QtText(velmuran::testing::EstimateMessage(value.toStdU16String())); }
 
-const QString WeightPromptText = QStringLiteral("Bitte geben Sie Ihr Gewicht in Kg ein.");
+const QString WeightPromptText = QtText(WeightPrompt);
 
 } // namespace
 

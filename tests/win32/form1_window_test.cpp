@@ -1,4 +1,5 @@
 #include "core/ui/form1_design.hpp"
+#include "tests/support/estimate_message.hpp"
 #include "tests/support/tab_stops.hpp"
 #include "tests/win32/window_test_support.hpp"
 #include "win32/text.hpp"
@@ -58,8 +59,8 @@ protected:
     }
     static std::u16string figure(std::u16string_view whole, std::u16string_view hundredths)
     {
-        return u"Ihr Blutalkoholgehalt beträgt " + std::u16string(whole) + testing::LocaleDecimalSeparator()
-               + std::u16string(hundredths) + u" Promille !";
+        return velmuran::testing::EstimateMessage(std::u16string(whole) + testing::LocaleDecimalSeparator()
+                                                  + std::u16string(hundredths));
     }
 
     testing::Recorder recorder;
