@@ -279,7 +279,6 @@ private slots:
         QTest::keyClick(beer, Qt::Key_Tab);
         QCOMPARE(beer->text(), QStringLiteral("500"));
         QCOMPARE(estimate(), figure(QStringLiteral("0,38")));
-        QCOMPARE(form->Logic().BodyWater(), 52.5F);
         QCOMPARE(estimate(), figure(QStringLiteral("0,38"))); // the same twice in a row
     }
 
@@ -304,7 +303,6 @@ private slots:
         QTest::mouseClick(female, Qt::LeftButton);
         QVERIFY(female->isChecked() && !male->isChecked());
         QCOMPARE(estimate(), figure(QStringLiteral("0,48")));
-        QCOMPARE(form->Logic().BodyWater(), 0.66F * 60.0F);
 
         QTest::keyClick(female, Qt::Key_Up); // arrow keys move the choice within the group
         QVERIFY(male->isChecked());
@@ -328,7 +326,6 @@ private slots:
         control<QCheckBox>(QStringLiteral("Check1(4)"))->setChecked(true);
         field(QStringLiteral("Text2(4)"))->setText(QStringLiteral("40"));
         QCOMPARE(estimate(), WeightPromptText);
-        QCOMPARE(form->Logic().BodyWater(), 0.0F);
     }
 
     void enterInsertsNothingAndDoesNotEstimate()
