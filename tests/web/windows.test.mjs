@@ -10,11 +10,10 @@ import {
 } from './support.mjs';
 
 const { name: ProjectName, version: ProjectVersion } = Project;
-const { tabStops: TabStops } = sharedTables();
+const { tabStops: TabStops, weightPrompt: WeightPrompt } = sharedTables();
 
 // Pasting reads the clipboard the test writes.
 const Clipboard = ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write'];
-const WeightPrompt = 'Bitte geben Sie Ihr Gewicht in Kg ein.';
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
 
 const activeId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
