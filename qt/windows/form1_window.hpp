@@ -17,8 +17,6 @@ public:
     explicit Form1Window(HostServices services = {}, QWidget* parent = nullptr);
     ~Form1Window() override;
 
-    [[nodiscard]] const Form1& Logic() const { return logic_; }
-
     // Form1View
     [[nodiscard]] std::u16string Text(form1::Control field) const override;
     void SetText(form1::Control field, std::u16string_view text) override;

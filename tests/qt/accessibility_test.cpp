@@ -2,7 +2,9 @@
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/frm_about_dialog.hpp"
 #include "qt/windows/services.hpp"
+#include "qt/windows/text.hpp"
 #include "tests/qt/window_test_support.hpp"
+#include "tests/support/estimate_message.hpp"
 
 #include <QAccessible>
 #include <QAction>
@@ -305,7 +307,7 @@ private slots:
         QFETCH(int, closeKey);
         // The real message box this time, opened by Alt+B.
         showForm(HostServices{});
-        const QString expected = QStringLiteral("Ihr Blutalkoholgehalt beträgt 0,00 Promille !");
+        const QString expected = QtText(velmuran::testing::EstimateMessage(u"0,00"));
         bool checked = false;
         whenModalShows(form.get(), [&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);

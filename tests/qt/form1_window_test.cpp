@@ -3,7 +3,9 @@
 #include "core/ui/form1_design.hpp"
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/renderer.hpp"
+#include "qt/windows/text.hpp"
 #include "tests/qt/window_test_support.hpp"
+#include "tests/support/estimate_message.hpp"
 #include "tests/support/tab_stops.hpp"
 
 #include <QAction>
@@ -34,12 +36,9 @@ using namespace velmuran::qt;
 
 namespace {
 
-QString figure(const QString& value)
-{
-    return QStringLiteral("Ihr Blutalkoholgehalt beträgt %1 Promille !").arg(value);
-}
+QString figure(const QString& value) { return QtText(velmuran::testing::EstimateMessage(value.toStdU16String())); }
 
-const QString WeightPromptText = QStringLiteral("Bitte geben Sie Ihr Gewicht in Kg ein.");
+const QString WeightPromptText = QtText(WeightPrompt);
 
 } // namespace
 
@@ -288,7 +287,6 @@ private slots:
         QTest::keyClick(beer, Qt::Key_Tab);
         QCOMPARE(beer->text(), QStringLiteral("500"));
         QCOMPARE(estimate(), figure(QStringLiteral("0,38")));
-        QCOMPARE(form->Logic().BodyWater(), 52.5F);
         QCOMPARE(estimate(), figure(QStringLiteral("0,38"))); // the same twice in a row
     }
 
@@ -313,7 +311,6 @@ private slots:
         QTest::mouseClick(female, Qt::LeftButton);
         QVERIFY(female->isChecked() && !male->isChecked());
         QCOMPARE(estimate(), figure(QStringLiteral("0,48")));
-        QCOMPARE(form->Logic().BodyWater(), 0.66F * 60.0F);
 
         QTest::keyClick(female, Qt::Key_Up); // arrow keys move the choice within the group
         QVERIFY(male->isChecked());
@@ -337,35 +334,6 @@ private slots:
         control<QCheckBox>(QStringLiteral("Check1(4)"))->setChecked(true);
         field(QStringLiteral("Text2(4)"))->setText(QStringLiteral("40"));
         QCOMPARE(estimate(), WeightPromptText);
-        QCOMPARE(form->Logic().BodyWater(), 0.0F);
-    }
-
-    void keyRuleLetsOnlyDigitsPeriodAndBackspaceIn_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("digits") << "12"
-                                << "12";
-        QTest::newRow("period") << "1.5"
-                                << "1.5";
-        QTest::newRow("comma") << "1,5"
-                               << "1.5";
-        QTest::newRow("letters and signs") << "a-b+c e"
-                                           << "";
-    }
-
-    void keyRuleLetsOnlyDigitsPeriodAndBackspaceIn()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, result);
-        auto* own = field(QStringLiteral("Text4"));
-        tabTo(own);
-        QTest::keyClick(own, Qt::Key_Backspace);
-        QCOMPARE(own->text(), QString());
-        // Each character as the keyboard delivers it, including ones QTest has no key code for.
-        for (const QChar c : typed)
-            QTest::sendKeyEvent(QTest::Click, own, Qt::Key_unknown, c, Qt::NoModifier);
-        QCOMPARE(own->text(), result);
     }
 
     void enterInsertsNothingAndDoesNotEstimate()
@@ -406,36 +374,17 @@ private slots:
         QTRY_COMPARE(own->selectedText(), QStringLiteral("40"));
     }
 
-    void leavingAnEmptyFieldRefillsIt_data()
+    // Tab from the last field goes round to the first control, within the window: the field is
+    // left, as by any Tab in it (the entry cases), and refilled.
+    void tabRoundFromTheLastFieldLeavesIt()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("left");
-        QTest::newRow("own strength empty") << "Text3"
-                                            << ""
-                                            << "0";
-        QTest::newRow("own volume empty") << "Text4"
-                                          << ""
-                                          << "0";
-        QTest::newRow("lone period stays") << "Text1"
-                                           << "."
-                                           << ".";
-        QTest::newRow("number stays") << "Text2(0)"
-                                      << "33"
-                                      << "33";
-    }
-
-    void leavingAnEmptyFieldRefillsIt()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, typed);
-        QFETCH(QString, left);
-        auto* edit = field(name);
-        tabTo(edit);
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, typed);
-        QTest::keyClick(edit, Qt::Key_Tab);
-        QCOMPARE(edit->text(), left);
+        auto* own = field(QStringLiteral("Text4"));
+        tabTo(own);
+        QTest::keyClick(own, Qt::Key_Backspace);
+        QCOMPARE(own->text(), QString());
+        QTest::keyClick(own, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Option1(0)")));
+        QCOMPARE(own->text(), QStringLiteral("0"));
     }
 
     void menuDoesNotCountAsLeavingTheField()
@@ -529,49 +478,6 @@ private slots:
         auto* option = control<QRadioButton>(QStringLiteral("Option1(1)"));
         const QRect circle = indicator(option, QStyle::SE_RadioButtonIndicator);
         QVERIFY(edgeContrast(option, {circle.left(), circle.center().y(), 3, 1}) >= NonTextContrast);
-    }
-
-    void pasteFollowsTheTypingRule_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("clip");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("negative refused") << "Text2(0)"
-                                          << "-500"
-                                          << "75";
-        QTest::newRow("comma as period") << "Text2(0)"
-                                         << "1,5"
-                                         << "1.5";
-        QTest::newRow("digits taken") << "Text2(0)"
-                                      << "500"
-                                      << "500";
-        QTest::newRow("letters after digits refused whole") << "Text1"
-                                                            << "123abc"
-                                                            << "75";
-        QTest::newRow("cut to weight limit") << "Text1"
-                                             << "12345"
-                                             << "123";
-        QTest::newRow("cut to strength limit") << "Text3"
-                                               << "40.5"
-                                               << "40";
-    }
-
-    void pasteFollowsTheTypingRule()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, clip);
-        QFETCH(QString, result);
-        auto* edit = field(name);
-        edit->setText(QStringLiteral("75"));
-        tabTo(edit);
-        setClipboard(clip);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); // keyboard paste
-        QCOMPARE(edit->text(), result);
-
-        edit->setText(QStringLiteral("75"));
-        edit->selectAll();
-        edit->paste(); // the context menu's "Paste"
-        QCOMPARE(edit->text(), result);
     }
 
     void copyAndCutStillWork()

@@ -3,7 +3,9 @@
 // command, so it would be gone; the main window keeps its bar. Runs on X with a session bus of
 // its own, where this process takes the global menu's name.
 #include "qt/windows/form1_window.hpp"
+#include "qt/windows/text.hpp"
 #include "tests/qt/window_test_support.hpp"
+#include "tests/support/estimate_message.hpp"
 
 #include <QAction>
 #include <QDBusConnection>
@@ -54,7 +56,7 @@ private slots:
         const QRect place = bar->actionGeometry(berechnen);
         QVERIFY(!place.isEmpty() && bar->rect().contains(place));
         QTest::mouseClick(bar, Qt::LeftButton, {}, place.center());
-        QTRY_COMPARE(messages, QStringList{QStringLiteral("Ihr Blutalkoholgehalt beträgt 0,00 Promille !")});
+        QTRY_COMPARE(messages, QStringList{QtText(velmuran::testing::EstimateMessage(u"0,00"))});
     }
 };
 

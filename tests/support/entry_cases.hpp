@@ -13,6 +13,8 @@ namespace velmuran::testing {
 // leaves the caret after its text.
 enum class EntryStart { Tab, TabThenEnd };
 
+// What is done, not how: each front end's test runs a row through every way its window has to
+// type or to paste (key codes or text alone, a paste key or a context menu, ...).
 enum class EntryAction {
     Type,  // each character typed on its own, as key presses ('\b' is Backspace, '\r' Enter)
     Paste, // the text pasted at once from the clipboard
@@ -56,6 +58,8 @@ inline constexpr std::array EntryCases{
               false, u"123"},
     EntryCase{"OwnStrengthTakesTwoCharacters", form1::Control::Text3, u"0", EntryStart::Tab, EntryAction::Type, u"405",
               false, u"40"},
+    EntryCase{"OnlyDigitsAndThePeriodGoIntoAnEmptiedField", form1::Control::Text4, u"0", EntryStart::Tab,
+              EntryAction::Type, u"\b-1e+b.c 5", false, u"1.5"},
     EntryCase{"PasteReplacesTheSelection", form1::Control::Text2_1, u"0", EntryStart::Tab, EntryAction::Paste, u"250",
               false, u"250"},
     EntryCase{"PasteIsCutToTheLongestText", form1::Control::Text2_2, u"0", EntryStart::Tab, EntryAction::Paste,
@@ -76,6 +80,8 @@ inline constexpr std::array EntryCases{
               EntryAction::Paste, u"5678", false, u"756"},
     EntryCase{"PasteIntoAFullFieldAddsNothing", form1::Control::Text3, u"12", EntryStart::TabThenEnd,
               EntryAction::Paste, u"3", false, u"12"},
+    EntryCase{"PasteIsCutToTheStrengthsTwoCharacters", form1::Control::Text3, u"0", EntryStart::Tab, EntryAction::Paste,
+              u"40.5", false, u"40"},
     EntryCase{"EmptiedWeightIsRefilledWithOne", form1::Control::Text1, u"75", EntryStart::Tab, EntryAction::Type, u"\b",
               true, u"1"},
     EntryCase{"EmptiedVolumeIsRefilledWithZero", form1::Control::Text2_4, u"250", EntryStart::Tab, EntryAction::Type,
@@ -84,6 +90,12 @@ inline constexpr std::array EntryCases{
               u"."},
     EntryCase{"AFieldLeftWithTextKeepsIt", form1::Control::Text3, u"0", EntryStart::Tab, EntryAction::Type, u"4", true,
               u"4"},
+    EntryCase{"EmptiedOwnStrengthIsRefilledWithZero", form1::Control::Text3, u"40", EntryStart::Tab, EntryAction::Type,
+              u"\b", true, u"0"},
+    EntryCase{"ALonePeriodInTheWeightIsKeptOnLeaving", form1::Control::Text1, u"75", EntryStart::Tab, EntryAction::Type,
+              u"\b.", true, u"."},
+    EntryCase{"AVolumeLeftWithTextKeepsIt", form1::Control::Text2_0, u"0", EntryStart::Tab, EntryAction::Type, u"33",
+              true, u"33"},
 };
 
 } // namespace velmuran::testing

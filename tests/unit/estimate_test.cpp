@@ -23,6 +23,8 @@ EstimateInput startInput()
     return in;
 }
 
+// The message's words written out: the one place the tests pin them. Every other test builds the
+// message from the core's text (tests/support/estimate_message.hpp).
 std::u16string figure(const std::u16string& text) { return u"Ihr Blutalkoholgehalt beträgt " + text + u" Promille !"; }
 
 struct EstimateCase {

@@ -1,5 +1,6 @@
 #include "core/ui/form1.hpp"
 #include "core/ui/form1_design.hpp"
+#include "tests/support/estimate_message.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 using form1::Control;
 using form1::Menu;
+using testing::EstimateMessage;
 
 // A window that keeps texts and check states in maps and records what it is asked to do.
 class FakeView : public Form1View {
@@ -52,11 +54,6 @@ public:
     int ended = 0;
 };
 
-std::u16string figure(std::u16string_view value)
-{
-    return u"Ihr Blutalkoholgehalt beträgt " + std::u16string(value) + u" Promille !";
-}
-
 class Form1Logic : public ::testing::Test {
 protected:
     Form1Logic() { form.Load(); }
@@ -78,17 +75,17 @@ TEST_F(Form1Logic, StartsMaleWithTheStartTextsAndEstimatesZero)
     EXPECT_EQ(view.texts.at(Control::Text1), u"75");
     EXPECT_EQ(view.texts.at(Control::Text2_3), u"0");
     EXPECT_EQ(view.texts.at(Control::Text4), u"0");
-    EXPECT_EQ(estimate(), figure(u"0,00"));
+    EXPECT_EQ(estimate(), EstimateMessage(u"0,00"));
 }
 
 TEST_F(Form1Logic, WorkedExampleStoresTheBodyWaterAndUsesTheViewsSeparator)
 {
     view.checks[Control::Check1_0] = CheckState::Checked;
     view.texts[Control::Text2_0] = u"500";
-    EXPECT_EQ(estimate(), figure(u"0,38"));
+    EXPECT_EQ(estimate(), EstimateMessage(u"0,38"));
     EXPECT_EQ(form.BodyWater(), 52.5F);
     view.separator = u".";
-    EXPECT_EQ(estimate(), figure(u"0.38"));
+    EXPECT_EQ(estimate(), EstimateMessage(u"0.38"));
 }
 
 TEST_F(Form1Logic, EachDrinkRowReadsItsOwnCheckAndVolume)
@@ -103,7 +100,7 @@ TEST_F(Form1Logic, EachDrinkRowReadsItsOwnCheckAndVolume)
             view.texts[volume] = std::u16string(u"0");
         view.checks[form1::Check1[row]] = CheckState::Checked;
         view.texts[form1::Text2[row]] = u"100";
-        EXPECT_EQ(estimate(), figure(expected[row])) << "row " << row;
+        EXPECT_EQ(estimate(), EstimateMessage(expected[row])) << "row " << row;
     }
 }
 
@@ -113,10 +110,10 @@ TEST_F(Form1Logic, OwnDrinkAndGreyedCheckBoxes)
     view.texts[Control::Text4] = u"50";
     view.texts[Control::Text1] = u"60";
     // 0.8 × 50 × 40 ÷ 100 ÷ 42 = 0.38
-    EXPECT_EQ(estimate(), figure(u"0,38"));
+    EXPECT_EQ(estimate(), EstimateMessage(u"0,38"));
     view.checks[Control::Check1_4] = CheckState::Greyed;
     view.texts[Control::Text2_4] = u"500";
-    EXPECT_EQ(estimate(), figure(u"0,38"));
+    EXPECT_EQ(estimate(), EstimateMessage(u"0,38"));
 }
 
 TEST_F(Form1Logic, GenderOptionsSetTheFactorAndOtherClicksLeaveIt)
@@ -128,7 +125,7 @@ TEST_F(Form1Logic, GenderOptionsSetTheFactorAndOtherClicksLeaveIt)
 
     form.Click(Control::Option1_1);
     EXPECT_EQ(form.Geschlecht(), 0.66F);
-    EXPECT_EQ(estimate(), figure(u"0,48"));
+    EXPECT_EQ(estimate(), EstimateMessage(u"0,48"));
     EXPECT_EQ(form.BodyWater(), 0.66F * 60.0F);
 
     for (const Control other : {Control::Frame1, Control::Check1_0, Control::Text1, Control::Label2})
@@ -204,10 +201,10 @@ TEST_F(Form1Logic, LeavingAnEmptiedFieldRefillsItByKind)
 TEST_F(Form1Logic, EmptyWeightLeftUnrefilledWhileTheMenuIsUsed)
 {
     view.texts[Control::Text1] = u"";
-    EXPECT_EQ(estimate(), figure(u"0,00"));
+    EXPECT_EQ(estimate(), EstimateMessage(u"0,00"));
     view.checks[Control::Check1_0] = CheckState::Checked;
     view.texts[Control::Text2_0] = u"500";
-    EXPECT_EQ(estimate(), u"Bitte geben Sie Ihr Gewicht in Kg ein.");
+    EXPECT_EQ(estimate(), WeightPrompt);
     EXPECT_EQ(form.BodyWater(), 0.0F);
 }
 

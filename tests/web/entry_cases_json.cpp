@@ -1,7 +1,9 @@
 // Writes the tables every front end's tests share as JSON for the browser tests, so that the page
 // is driven through the very tables the core and the desktop windows are: the entry cases
 // (tests/support/entry_cases.hpp) and the tab stops (tests/support/tab_stops.hpp), each control
-// by its element id, the object name of its row. Run under node at build time.
+// by its element id, the object name of its row; and the estimate's messages in the core's words
+// (core/estimate/estimate.hpp). Run under node at build time.
+#include "core/estimate/estimate.hpp"
 #include "core/ui/form1_design.hpp"
 #include "tests/support/entry_cases.hpp"
 #include "tests/support/tab_stops.hpp"
@@ -55,7 +57,8 @@ int main() // NOLINT(bugprone-exception-escape)
     out += "],\n\"tabStops\": [";
     for (const auto stop : testing::TabStops)
         out += json(form1::RowOf(stop).name) + (stop == testing::TabStops.back() ? "" : ", ");
-    out += "]}\n";
+    out += "],\n\"estimateMessage\": {\"prefix\": " + json(ResultPrefix) + ", \"suffix\": " + json(ResultSuffix)
+           + "},\n\"weightPrompt\": " + json(WeightPrompt) + "}\n";
     std::fputs(out.c_str(), stdout);
     return 0;
 }

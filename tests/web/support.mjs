@@ -23,9 +23,9 @@ export const Project = (() => {
     return { name: value('NAME'), version: value('VERSION') };
 })();
 
-// The tables every front end's tests share, written from C++ (tests/web/entry_cases_json.cpp):
-// { entryCases, tabStops }. Read when asked for: scripts that drive the page without them must not
-// need them built.
+// The tables every front end's tests share, written from C++ (tests/web/entry_cases_json.cpp) by
+// the web preset's build, which every script here runs on:
+// { entryCases, tabStops, estimateMessage: { prefix, suffix }, weightPrompt }.
 export const sharedTables = () => JSON.parse(readFileSync(process.env.VELMURAN_ENTRY_CASES
     ?? path.join(SiteDir, '..', 'entry_cases.json'), 'utf8'));
 
@@ -177,8 +177,12 @@ export async function waitInPage(page, fn, ...args) {
     }
 }
 
-// The message the estimate answers with, for a figure as the page writes it ('0,38').
-export const Message = (figure) => `Ihr Blutalkoholgehalt beträgt ${figure} Promille !`;
+// The message the estimate answers with, for a figure as the page writes it ('0,38'), in the
+// core's words.
+export const Message = (figure) => {
+    const { prefix, suffix } = sharedTables().estimateMessage;
+    return prefix + figure + suffix;
+};
 
 // The worked example's answer on a page in German.
 export const WorkedExampleMessage = Message('0,38');

@@ -13,9 +13,7 @@ import {
     Message, WorkedExampleMessage, activeId, byId, computeWorkedExample, messageGone, messageShown, selectionOf, valueOf,
 } from './cases/helpers.mjs';
 
-const { tabStops: TabStops } = sharedTables();
-
-const WeightPrompt = 'Bitte geben Sie Ihr Gewicht in Kg ein.';
+const { tabStops: TabStops, weightPrompt: WeightPrompt } = sharedTables();
 
 // The entry-case table itself is a shared case (cases/entry_cases.case.mjs), which Chromium runs
 // too; here what only Chromium's protocol can send.

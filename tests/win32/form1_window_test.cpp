@@ -1,4 +1,5 @@
 #include "core/ui/form1_design.hpp"
+#include "tests/support/estimate_message.hpp"
 #include "tests/support/tab_stops.hpp"
 #include "tests/win32/window_test_support.hpp"
 #include "win32/text.hpp"
@@ -58,8 +59,8 @@ protected:
     }
     static std::u16string figure(std::u16string_view whole, std::u16string_view hundredths)
     {
-        return u"Ihr Blutalkoholgehalt beträgt " + std::u16string(whole) + testing::LocaleDecimalSeparator()
-               + std::u16string(hundredths) + u" Promille !";
+        return velmuran::testing::EstimateMessage(std::u16string(whole) + testing::LocaleDecimalSeparator()
+                                                  + std::u16string(hundredths));
     }
 
     testing::Recorder recorder;
@@ -85,13 +86,12 @@ TEST_F(MainWindow, EstimateReadsTheTickedDrinksTheirAmountsAndTheGender)
     setText(Control::Text2_0, u"500");
     EXPECT_EQ(estimate(), figure(u"0", u"38"));
 
+    // A woman's 20 g of alcohol in 0.66 × 75 kg.
     SendMessageW(control(Control::Option1_1), BM_CLICK, 0, 0);
-    EXPECT_EQ(window.Logic().Geschlecht(), FemaleFactor);
     EXPECT_EQ(SendMessageW(control(Control::Option1_0), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_NE(estimate(), figure(u"0", u"38"));
+    EXPECT_EQ(estimate(), figure(u"0", u"40"));
 
     SendMessageW(control(Control::Option1_0), BM_CLICK, 0, 0);
-    EXPECT_EQ(window.Logic().Geschlecht(), MaleFactor);
     EXPECT_EQ(estimate(), figure(u"0", u"38"));
 
     // An unticked drink's amount does not count.
@@ -218,14 +218,18 @@ TEST_F(MainWindow, TabWalksTheControlsInTheirOrderAndArrowsChooseTheGender)
     EXPECT_EQ(focused(), "Text3");
     EXPECT_EQ(testing::Selection(control(Control::Text3)), std::make_pair(0, 1)); // entered by Tab: selected
 
+    // The arrows' choice is the one the estimate takes: Bier's 500 ml give a woman 0,40, a man 0,38.
+    SendMessageW(control(Control::Check1_0), BM_SETCHECK, BST_CHECKED, 0);
+    setText(Control::Text2_0, u"500");
     focus(Control::Option1_0);
     testing::PressThroughDialogManager(window.Handle(), VK_DOWN);
     EXPECT_EQ(focused(), "Option1(1)");
     EXPECT_EQ(SendMessageW(control(Control::Option1_1), BM_GETCHECK, 0, 0), BST_CHECKED);
-    EXPECT_EQ(window.Logic().Geschlecht(), FemaleFactor);
+    EXPECT_EQ(estimate(), figure(u"0", u"40"));
     testing::PressThroughDialogManager(window.Handle(), VK_DOWN); // the group wraps round
     EXPECT_EQ(focused(), "Option1(0)");
-    EXPECT_EQ(window.Logic().Geschlecht(), MaleFactor);
+    EXPECT_EQ(SendMessageW(control(Control::Option1_0), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(estimate(), figure(u"0", u"38"));
 }
 
 TEST_F(MainWindow, MenuBarHoldsBerechnenAsACommandAndTheOtherEntriesDoTheirPart)

@@ -28,7 +28,6 @@ public:
     void Show(int showCommand);
 
     [[nodiscard]] HWND Control(form1::Control control) const { return Controls().Get(control); }
-    [[nodiscard]] const Form1& Logic() const { return logic_; }
 
     [[nodiscard]] std::u16string Text(form1::Control field) const override;
     void SetText(form1::Control field, std::u16string_view text) override;
