@@ -112,8 +112,8 @@ PACKAGE_CHECK_PACKAGES=("${BUILD_PACKAGES[@]}" desktop-file-utils appstream dpkg
 # The micro-benchmarks.
 BENCH_PACKAGES=(cmake ninja-build g++ "${NUMBER_PACKAGES[@]}" libbenchmark-dev libgtest-dev)
 # The README's screenshots of the Linux program: a window manager for the frames, xdotool to
-# drive it, x11-utils and ImageMagick to grab and trim.
-SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick icewm)
+# drive it, x11-utils and ImageMagick to grab and trim, qt6ct for a dark desktop theme.
+SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick icewm qt6ct)
 
 # Name, version and desktop id as CMake has them from the project() call: sets VELMURAN_NAME,
 # VELMURAN_VERSION and VELMURAN_APP_ID from a configured build folder ($1).

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Renders screenshots of the main window, the result message and the info dialog on a virtual X
-# screen at scale 1 and 2, into build/screenshots (not committed), for people to look at.
-#   --update-docs   also copy the scale-1 main window and result message to docs/ for the README
+# screen at scale 1 and 2, and at scale 1 under a dark desktop theme, into build/screenshots (not
+# committed), for people to look at.
+#   --update-docs   also copy the scale-1 main window and result message, and the dark main
+#                   window, to docs/ for the README
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/lib.sh"
@@ -9,15 +11,25 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Runs on the virtual screen: starts the program at one scale and drives it by keyboard, the way
 # a user would, so no test hook is needed in the program.
 capture() {
-    local program=$1 scale=$2 out=$3
-    local log="$out/velmuran@${scale}x.log"
+    local program=$1 scale=$2 out=$3 theme=${4:-}
+    local log="$out/velmuran${theme}@${scale}x.log"
     # A window manager draws the title bars people see and moves the focus as a desktop does.
     # IceWM shows only the title bar buttons a window asks for (no maximize box on the main
     # window, only a close box on the info dialog); its own settings stay out of the picture.
     mkdir -p "$out/icewm"
     ICEWM_PRIVCFG="$out/icewm" icewm --theme=CrystalBlue/default.theme >"$out/icewm@${scale}x.log" 2>&1 &
     sleep 1
-    QT_SCALE_FACTOR=$scale LC_ALL=de_DE.UTF-8 "$program" >"$log" 2>&1 &
+    local look=()
+    if [ "$theme" = "-dark" ]; then
+        # A dark scheme as a desktop's settings give it to Qt programs: qt6ct's "darker" colours,
+        # with the standard 9 pt text.
+        mkdir -p "$out/config/qt6ct"
+        printf '%s\n' '[Appearance]' 'color_scheme_path=/usr/share/qt6ct/colors/darker.conf' 'custom_palette=true' \
+            '[Fonts]' 'general="Sans Serif,9,-1,5,50,0,0,0,0,0"' 'fixed="Monospace,9,-1,5,50,0,0,0,0,0"' \
+            >"$out/config/qt6ct/qt6ct.conf"
+        look=(XDG_CONFIG_HOME="$out/config" QT_QPA_PLATFORMTHEME=qt6ct)
+    fi
+    env "${look[@]}" QT_SCALE_FACTOR="$scale" LC_ALL=de_DE.UTF-8 "$program" >"$log" 2>&1 &
     local pid=$!
     # shellcheck disable=SC2064
     trap "kill $pid 2>/dev/null || true" RETURN
@@ -26,7 +38,10 @@ capture() {
     main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velmuran$' | head -n 1)
     xdotool windowfocus --sync "$main"
     sleep 0.5
-    shoot "$out/main-window@${scale}x.png" "$main"
+    shoot "$out/main-window${theme}@${scale}x.png" "$main"
+    if [ -n "$theme" ]; then
+        return 0
+    fi
 
     # The worked example, by keyboard: tick "Bier", tab on to its amount and type 500.
     xdotool key --clearmodifiers Tab space Tab Tab Tab Tab Tab Tab 5 0 0
@@ -147,6 +162,7 @@ for scale in 1 2; do
     # A screen large enough for the window at scale 2, and a plain background.
     xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --capture "$build/qt/app/velmuran" "$scale" "$out" || status=1
 done
+xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --capture "$build/qt/app/velmuran" 1 "$out" -dark || status=1
 ls -1 "$out"/*.png
 
 if [ "$update_docs" -eq 1 ]; then
@@ -154,6 +170,7 @@ if [ "$update_docs" -eq 1 ]; then
     # Without time stamps, so that an unchanged picture makes no change in git.
     convert "$out/main-window@1x.png" -strip "$root/docs/main-window.png"
     convert "$out/result-message@1x.png" -strip "$root/docs/result-message.png"
-    echo "updated docs/main-window.png and docs/result-message.png"
+    convert "$out/main-window-dark@1x.png" -strip "$root/docs/main-window-dark.png"
+    echo "updated docs/main-window.png, docs/result-message.png and docs/main-window-dark.png"
 fi
 exit "$status"
