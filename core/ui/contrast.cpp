@@ -45,4 +45,16 @@ Colour DistinctEdge(Colour edge, Colour background, Colour ink)
     return ink;
 }
 
+Etching DistinctEtching(Etching theme, Colour window, Colour ink)
+{
+    if (ContrastRatio(theme.shadow, window) >= NonTextContrast
+        || ContrastRatio(theme.highlight, window) >= NonTextContrast)
+        return theme;
+    if (RelativeLuminance(ink) < RelativeLuminance(window))
+        theme.shadow = DistinctEdge(theme.shadow, window, ink);
+    else
+        theme.highlight = DistinctEdge(theme.highlight, window, ink);
+    return theme;
+}
+
 } // namespace velmuran

@@ -17,4 +17,17 @@ double ContrastRatio(Colour a, Colour b);
 // `ink`, the theme's text colour, that does; `ink` itself where none does.
 Colour DistinctEdge(Colour edge, Colour background, Colour ink);
 
+// An etched line: a shadow above a highlight.
+struct Etching {
+    Colour shadow;
+    Colour highlight;
+
+    friend constexpr bool operator==(const Etching&, const Etching&) = default;
+};
+
+// The theme's etching as drawn against `window`: as it is where either line stands out by
+// NonTextContrast; otherwise the line on the side of `ink` is moved towards it until it does (the
+// shadow in a light theme, the highlight in a dark one), so that it stays an etching.
+Etching DistinctEtching(Etching theme, Colour window, Colour ink);
+
 } // namespace velmuran

@@ -1,5 +1,7 @@
 #include "qt/windows/system_colours.hpp"
 
+#include "core/ui/contrast.hpp"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -25,7 +27,15 @@ QColor SystemColourIn(const QPalette& palette, SystemColour colour)
         const Colour standard = StandardColour(colour);
         return {standard.red, standard.green, standard.blue};
     }
-    return palette.color(colour == SystemColour::Shadow3D ? QPalette::Dark : QPalette::Light);
+    const auto of = [&palette](QPalette::ColorRole role) {
+        const QColor c = palette.color(role);
+        return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                      static_cast<std::uint8_t>(c.blue())};
+    };
+    const Etching etching =
+        DistinctEtching({of(QPalette::Dark), of(QPalette::Light)}, of(QPalette::Window), of(QPalette::WindowText));
+    const Colour drawn = colour == SystemColour::Shadow3D ? etching.shadow : etching.highlight;
+    return {drawn.red, drawn.green, drawn.blue};
 }
 
 SystemColourLine::SystemColourLine(SystemColour colour, QWidget* parent) : QWidget(parent), colour_(colour) {}

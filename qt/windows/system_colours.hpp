@@ -9,8 +9,9 @@
 namespace velmuran::qt {
 
 // What a system colour is in `palette`: the design's own in the style's standard palette, which
-// the windows were drawn for; the palette's dark and light shades in any other, such as a dark or
-// a high contrast desktop theme.
+// the windows were drawn for; in any other, such as a dark or a high contrast desktop theme, the
+// palette's dark and light shades, the one on the text's side moved as far as it must be to stand
+// out from the window.
 QColor SystemColourIn(const QPalette& palette, SystemColour colour);
 
 // A line of the design: a strip in a system colour, taken from the palette in force whenever it

@@ -1,5 +1,6 @@
 #include "tests/qt/caption_fit.hpp"
 #include "qt/windows/frm_about_dialog.hpp"
+#include "core/ui/contrast.hpp"
 #include "core/ui/frm_about_design.hpp"
 #include "qt/windows/renderer.hpp"
 #include "tests/qt/window_test_support.hpp"
@@ -81,7 +82,8 @@ private slots:
     }
 
     // Grey above white in the standard palette, as designed; under a dark theme the palette's own
-    // shadow and highlight, so that the line stays etched instead of a white stripe.
+    // shadow and highlight, so that the line stays etched instead of a white stripe, with the
+    // highlight standing out from the window by the non-text contrast.
     void etchedLineFollowsTheTheme()
     {
         auto* shadow = control(QStringLiteral("Line1(1)"));
@@ -94,12 +96,16 @@ private slots:
         const QPalette dark(QColor(53, 53, 53), QColor(45, 45, 45));
         QApplication::setPalette(dark);
         const auto restore = qScopeGuard([&] { QApplication::setPalette(standard); });
-        const QColor window = dark.color(QPalette::Window);
+        const QRgb window = dark.color(QPalette::Window).rgb();
+        const auto colour = [](QRgb rgb) {
+            return Colour{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                          static_cast<std::uint8_t>(qBlue(rgb))};
+        };
         // The widgets hear of the new palette by event, as they do of a theme the desktop changes.
         QTRY_COMPARE(drawn(shadow), dark.color(QPalette::Dark).rgb());
-        QCOMPARE(drawn(highlight), dark.color(QPalette::Light).rgb());
-        QVERIFY(qGray(drawn(shadow)) < qGray(window.rgb()));
-        QVERIFY(qGray(window.rgb()) < qGray(drawn(highlight)));
+        QVERIFY(qGray(drawn(shadow)) < qGray(window));
+        QVERIFY(qGray(window) < qGray(drawn(highlight)));
+        QVERIFY(ContrastRatio(colour(drawn(highlight)), colour(window)) >= NonTextContrast);
         QVERIFY(drawn(highlight) != qRgb(255, 255, 255));
     }
 

@@ -49,6 +49,29 @@ TEST(Contrast, AnEdgeIsMovedTowardsTheInkOnlyAsFarAsItMustBe)
     }
 }
 
+TEST(Contrast, AnEtchingStandsOutByTheLineOnTheInksSide)
+{
+    constexpr Colour LightWindow{240, 240, 240};
+    constexpr Colour DarkWindow{49, 49, 49};
+    // The standard theme's grey above white stands out already: left as it is.
+    const Etching standard{{128, 128, 128}, White};
+    EXPECT_EQ(DistinctEtching(standard, LightWindow, Black), standard);
+
+    // A faint light theme: the shadow is darkened, the highlight kept.
+    const Etching faint{{200, 200, 200}, White};
+    const Etching light = DistinctEtching(faint, LightWindow, Black);
+    EXPECT_GE(ContrastRatio(light.shadow, LightWindow), NonTextContrast);
+    EXPECT_EQ(light.highlight, faint.highlight);
+
+    // A dark theme: the highlight is lightened, the shadow kept, and it stays an etching.
+    const Etching dim{{26, 26, 26}, {80, 80, 80}};
+    const Etching dark = DistinctEtching(dim, DarkWindow, Colour{238, 238, 238});
+    EXPECT_GE(ContrastRatio(dark.highlight, DarkWindow), NonTextContrast);
+    EXPECT_EQ(dark.shadow, dim.shadow);
+    EXPECT_LT(RelativeLuminance(dark.shadow), RelativeLuminance(DarkWindow));
+    EXPECT_GT(RelativeLuminance(dark.highlight), RelativeLuminance(DarkWindow));
+}
+
 TEST(Contrast, InkThatCannotStandOutIsTakenAsItIs)
 {
     EXPECT_EQ(DistinctEdge(Colour{120, 120, 120}, Colour{128, 128, 128}, Colour{130, 130, 130}),
