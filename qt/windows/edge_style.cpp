@@ -1,6 +1,7 @@
 #include "qt/windows/edge_style.hpp"
 
 #include "core/ui/contrast.hpp"
+#include "qt/windows/system_colours.hpp"
 
 #include <algorithm>
 
@@ -12,17 +13,10 @@
 namespace velmuran::qt {
 namespace {
 
-Colour colourOf(const QColor& colour)
-{
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
-
 QColor edgeIn(const QPalette& palette)
 {
-    const Colour edge = DistinctEdge(colourOf(palette.color(QPalette::Mid)), colourOf(palette.color(QPalette::Window)),
-                                     colourOf(palette.color(QPalette::WindowText)));
-    return {edge.red, edge.green, edge.blue};
+    return QtColour(DistinctEdge(CoreColour(palette.color(QPalette::Mid)), CoreColour(palette.color(QPalette::Window)),
+                                 CoreColour(palette.color(QPalette::WindowText))));
 }
 
 } // namespace

@@ -21,21 +21,21 @@ bool isStandard(const QPalette& palette)
 
 } // namespace
 
+Colour CoreColour(const QColor& colour)
+{
+    const QColor rgb = colour.toRgb();
+    return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+            static_cast<std::uint8_t>(rgb.blue())};
+}
+
 QColor SystemColourIn(const QPalette& palette, SystemColour colour)
 {
-    if (isStandard(palette)) {
-        const Colour standard = StandardColour(colour);
-        return {standard.red, standard.green, standard.blue};
-    }
-    const auto of = [&palette](QPalette::ColorRole role) {
-        const QColor c = palette.color(role);
-        return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                      static_cast<std::uint8_t>(c.blue())};
-    };
+    if (isStandard(palette))
+        return QtColour(StandardColour(colour));
+    const auto of = [&palette](QPalette::ColorRole role) { return CoreColour(palette.color(role)); };
     const Etching etching =
         DistinctEtching({of(QPalette::Dark), of(QPalette::Light)}, of(QPalette::Window), of(QPalette::WindowText));
-    const Colour drawn = colour == SystemColour::Shadow3D ? etching.shadow : etching.highlight;
-    return {drawn.red, drawn.green, drawn.blue};
+    return QtColour(colour == SystemColour::Shadow3D ? etching.shadow : etching.highlight);
 }
 
 SystemColourLine::SystemColourLine(SystemColour colour, QWidget* parent) : QWidget(parent), colour_(colour) {}

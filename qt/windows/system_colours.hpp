@@ -8,6 +8,10 @@
 
 namespace velmuran::qt {
 
+// The same colour as the core and as Qt have it.
+Colour CoreColour(const QColor& colour);
+inline QColor QtColour(Colour colour) { return {colour.red, colour.green, colour.blue}; }
+
 // What a system colour is in `palette`: the design's own in the style's standard palette, which
 // the windows were drawn for; in any other, such as a dark or a high contrast desktop theme, the
 // palette's dark and light shades, the one on the text's side moved as far as it must be to stand

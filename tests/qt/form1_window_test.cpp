@@ -3,6 +3,7 @@
 #include "core/ui/form1_design.hpp"
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/renderer.hpp"
+#include "qt/windows/system_colours.hpp"
 #include "qt/windows/text.hpp"
 #include "tests/qt/window_test_support.hpp"
 #include "tests/support/estimate_message.hpp"
@@ -451,11 +452,7 @@ private slots:
             double most = 1;
             for (int x = pixels.left(); x <= pixels.right(); ++x) {
                 for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-                    const QColor c = image.pixelColor(x, y);
-                    most = std::max(
-                        most, ContrastRatio({static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                                             static_cast<std::uint8_t>(c.blue())},
-                                            window));
+                    most = std::max(most, ContrastRatio(CoreColour(image.pixelColor(x, y)), window));
                 }
             }
             return most;

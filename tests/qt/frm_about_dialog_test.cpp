@@ -3,6 +3,7 @@
 #include "core/ui/contrast.hpp"
 #include "core/ui/frm_about_design.hpp"
 #include "qt/windows/renderer.hpp"
+#include "qt/windows/system_colours.hpp"
 #include "tests/qt/window_test_support.hpp"
 
 #include <QFontDatabase>
@@ -97,10 +98,7 @@ private slots:
         QApplication::setPalette(dark);
         const auto restore = qScopeGuard([&] { QApplication::setPalette(standard); });
         const QRgb window = dark.color(QPalette::Window).rgb();
-        const auto colour = [](QRgb rgb) {
-            return Colour{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
-                          static_cast<std::uint8_t>(qBlue(rgb))};
-        };
+        const auto colour = [](QRgb rgb) { return CoreColour(QColor(rgb)); };
         // The widgets hear of the new palette by event, as they do of a theme the desktop changes.
         QTRY_COMPARE(drawn(shadow), dark.color(QPalette::Dark).rgb());
         QVERIFY(qGray(drawn(shadow)) < qGray(window));
