@@ -8,7 +8,8 @@ namespace {
 
 bool sameLetters(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // XDG_CURRENT_DESKTOP lists the desktop and the ones it derives from ("ubuntu:GNOME").

@@ -30,21 +30,25 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
-        bool mainWindowHadTheFocus = false;
+        bool mainWindowHadTheKeyboard = false;
         bool boxGotItBack = false;
         bool closedByKey = false;
+        const auto watch = connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [&](const QWindow* window) {
+            mainWindowHadTheKeyboard = mainWindowHadTheKeyboard || window == form->windowHandle();
+        });
         whenModalShows(this, [&](QWidget* box) {
             QVERIFY(QTest::qWaitForWindowActive(box));
+            // What a click on the blocked window does under Wayland: it gets the keyboard.
             form->windowHandle()->requestActivate();
-            mainWindowHadTheFocus = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form->windowHandle(); }, 1000)
-                || QGuiApplication::focusWindow() == box->windowHandle();
-            boxGotItBack = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box->windowHandle(); });
+            boxGotItBack = QTest::qWaitFor(
+                [&] { return mainWindowHadTheKeyboard && QGuiApplication::focusWindow() == box->windowHandle(); });
             // The key goes where the platform sends it: to the window with the keyboard.
             QTest::keyClick(QGuiApplication::focusWindow(), static_cast<Qt::Key>(key));
             closedByKey = !box->isVisible();
         });
         form->findChild<QAction*>(QStringLiteral("mn_berechnen"))->trigger(); // returns once the box is closed
-        QVERIFY(mainWindowHadTheFocus);
+        disconnect(watch);
+        QVERIFY(mainWindowHadTheKeyboard);
         QVERIFY2(boxGotItBack, "the keyboard stayed on the blocked main window");
         QVERIFY2(closedByKey, "the key did not reach the message box");
         QVERIFY(!QApplication::activeModalWidget());
