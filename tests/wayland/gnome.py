@@ -4,7 +4,8 @@ gives it a virtual keyboard and pointer."""
 
 import json
 import os
-import subprocess
+
+from gi.repository import Gio, GLib
 
 from session import Session, wait_for
 
@@ -72,7 +73,7 @@ class Gnome:
             "if (Main.overview.visible && !Main.overview.animationInProgress) Main.overview.hide();"
             " !Main.overview.visible && !Main.layoutManager._startingUp"), timeout=30, interval=0.5)
         self.env = dict(env)
-        self.env["WAYLAND_DISPLAY"] = "wayland-0"
+        self.env["WAYLAND_DISPLAY"] = self._shell_env("WAYLAND_DISPLAY")
         self.env["DISPLAY"] = wait_for("XWayland's display", lambda: self._shell_env("DISPLAY"))
         self.env["XAUTHORITY"] = self._shell_env("XAUTHORITY")
         # No banner over the windows, such as the one saying that unsafe mode is on.
@@ -80,19 +81,29 @@ class Gnome:
         self.key("Shift_L")  # the first event through a new virtual device is lost
 
     def _shell_env(self, name):
-        """What the Shell sets in its environment for the programs it starts: XWayland's display."""
+        """What the Shell sets in its environment for the programs it starts: its displays."""
         value = self._try_eval(f"imports.gi.GLib.getenv('{name}')")
         return json.loads(value) if value and value != "null" else None
 
+    def _bus(self):
+        if not getattr(self, "bus", None):
+            flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+            self.bus = Gio.DBusConnection.new_for_address_sync(self.session.env["DBUS_SESSION_BUS_ADDRESS"], flags)
+        return self.bus
+
+    def _call(self, name, path, interface, method, args, signature):
+        reply = self._bus().call_sync(name, path, interface, method, GLib.Variant(signature, args), None,
+                                      Gio.DBusCallFlags.NONE, 20000)
+        return reply.unpack()
+
     def _try_eval(self, script):
-        result = self.session.run(
-            ["gdbus", "call", "--session", "--dest", "org.gnome.Shell", "--object-path", "/org/gnome/Shell",
-             "--method", "org.gnome.Shell.Eval", script], check=False)
-        if result.returncode != 0 or not result.stdout.startswith("(true,"):
+        """The JSON of what the script's last expression gives, or None if the Shell cannot say."""
+        try:
+            ok, value = self._call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval", (script,),
+                                   "(s)")
+        except GLib.Error:
             return None
-        # (true, 'JSON')
-        text = result.stdout.strip()[len("(true, "):-1]
-        return text[1:-1].encode().decode("unicode_escape").encode("latin-1").decode("utf-8")
+        return value if ok else None
 
     def eval(self, script):
         value = self._try_eval(script)
@@ -135,12 +146,10 @@ class Gnome:
                   " return true; })()")
 
     def screenshot(self, path):
-        result = self.session.run(
-            ["gdbus", "call", "--session", "--dest", "org.gnome.Shell.Screenshot", "--object-path",
-             "/org/gnome/Shell/Screenshot", "--method", "org.gnome.Shell.Screenshot.Screenshot", "false", "false",
-             path], check=False)
-        if result.returncode != 0 or not result.stdout.startswith("(true"):
-            raise RuntimeError(f"no screenshot: {result.stdout} {result.stderr}")
+        ok, _ = self._call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
+                           "Screenshot", (False, False, path), "(bbs)")
+        if not ok:
+            raise RuntimeError(f"GNOME Shell took no picture into {path}")
 
     def close(self):
         self.session.close()

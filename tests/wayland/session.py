@@ -54,7 +54,6 @@ class Session:
             "XDG_DATA_HOME": self.dir("home/.local/share"),
             "XDG_CACHE_HOME": self.dir("home/.cache"),
             "XDG_SESSION_TYPE": "wayland",
-            "NO_AT_BRIDGE": "0",
         }
         if user is not None:
             os.chown(self.root, user, user)
