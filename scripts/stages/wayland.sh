@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program on Wayland desktops: headless GNOME Shell and sway, each at screen scales 1, 1.25,
 # 1.5 and 2 as a user's session starts the installed program, and once with QT_QPA_PLATFORM=wayland
-# forced (tests/wayland). Pictures of every box and dialog go to build/wayland/pictures.
+# forced, and GNOME once more with the build tree's program and no desktop entry, as
+# scripts/run.sh starts it (tests/wayland). Pictures of every box and dialog go to
+# build/wayland/pictures.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
@@ -22,4 +24,5 @@ DESTDIR="$install_root" cmake --install "$root/build/package" --prefix /usr >/de
 chmod 777 "$out/pictures"
 
 # Debian's Python, which has the GObject bindings.
-/usr/bin/python3 "$root/tests/wayland/run.py" "$install_root" "$out/pictures" gnome sway
+/usr/bin/python3 "$root/tests/wayland/run.py" "$install_root" "$out/pictures" gnome sway \
+    --build-tree "$root/build/package/qt/app/velmuran"

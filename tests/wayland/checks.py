@@ -138,9 +138,12 @@ def run_program(desktop, command, env, label, shots, expect):
               and height < main["height"] <= height + 90, describe(main))
     if "floating" in main:
         run.check("the main window floats", main["floating"])
-    if "entry" in main:  # GNOME names the program in its top bar
+    if "entry" in main and expect.get("installed", True):  # GNOME names the program in its top bar
         run.check("the desktop knows the program by its entry", main["entry"] == f"{APP_ID}.desktop"
                   and main["entry_name"] == TITLE, f"{main['entry']} named {main['entry_name']}")
+    elif "entry" in main:
+        run.check("without an installed entry the desktop names the program by its title",
+                  main["entry_name"] == TITLE, f"named {main['entry_name']}")
     frame_buttons(run, "the main window", main, expect, minimize=True)
     if not expect["centred"]:
         run.note(f"the main window is where the desktop put it: {describe(main)}")

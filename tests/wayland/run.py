@@ -1,11 +1,14 @@
-"""Runs the window checks in headless GNOME Shell and sway: python3 run.py ROOT SHOTS [DESKTOP...]
+"""Runs the window checks in headless GNOME Shell and sway:
+    python3 run.py ROOT SHOTS [DESKTOP...] [--build-tree PROGRAM]
 ROOT holds the installed program (ROOT/usr/bin, ROOT/usr/share); pictures go to SHOTS. Each
 desktop runs the program as a user's session starts it (the desktop entry's command, the
 session's variables, XWayland there, QT_QPA_PLATFORM unset) at each scale, and once more with
-QT_QPA_PLATFORM=wayland forced."""
+QT_QPA_PLATFORM=wayland forced. With --build-tree, GNOME also runs PROGRAM with no desktop entry
+installed, as scripts/run.sh starts it."""
 
 import os
 import sys
+import tempfile
 
 from checks import run_program
 from gnome import Gnome
@@ -38,7 +41,7 @@ def desktop_command(root):
     raise RuntimeError(f"{entry} has no Exec line")
 
 
-def main(root, shots, names):
+def main(root, shots, names, build_tree=None):
     os.makedirs(shots, exist_ok=True)
     command = desktop_command(root)
     failures = []
@@ -59,6 +62,16 @@ def main(root, shots, names):
                                     EXPECTED[(name, "forced")])
         finally:
             desktop.close()
+    if build_tree:
+        # As scripts/run.sh starts it: from the build tree, no desktop entry installed anywhere.
+        empty = tempfile.mkdtemp(prefix="velmuran-no-entry-")
+        desktop = Gnome(empty)
+        try:
+            failures += run_program(desktop, [build_tree], dict(desktop.env), "gnome-build-tree", shots,
+                                    dict(EXPECTED[("gnome", "session")], installed=False))
+        finally:
+            desktop.close()
+            os.rmdir(empty)
     print(f"wayland checks: {len(failures)} failed")
     for failure in failures:
         print(f"  FAIL {failure}")
@@ -66,4 +79,10 @@ def main(root, shots, names):
 
 
 if __name__ == "__main__":
-    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3:] or ["gnome", "sway"]))
+    arguments = sys.argv[3:]
+    program = None
+    if "--build-tree" in arguments:
+        at = arguments.index("--build-tree")
+        program = os.path.abspath(arguments[at + 1])
+        del arguments[at:at + 2]
+    sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), arguments or ["gnome", "sway"], program))
