@@ -49,36 +49,41 @@ class Gnome:
     def __init__(self, root, width=1920, height=1200):
         self.session = Session("gnome")
         env = self.session.env
-        # The installed program in ROOT as if it were in /usr: the desktop finds its entry and
-        # icon, and GLib takes an entry whose program is not on PATH for one not installed.
-        env["XDG_DATA_DIRS"] = f"{root}/usr/share:/usr/local/share:/usr/share"
-        env["PATH"] = f"{root}/usr/bin:{env['PATH']}"
-        env["XDG_CURRENT_DESKTOP"] = "GNOME"
-        extension = self.session.dir(f"home/.local/share/gnome-shell/extensions/{EXTENSION}")
-        with open(os.path.join(extension, "metadata.json"), "w") as f:
-            json.dump({"uuid": EXTENSION, "name": "Eval for tests", "description": "unsafe mode",
-                       "shell-version": ["43"]}, f)
-        with open(os.path.join(extension, "extension.js"), "w") as f:
-            f.write(EXTENSION_JS)
-        self.session.start_buses(system_bus=True)
-        for schema, key, value in [("org.gnome.shell", "enabled-extensions", f"['{EXTENSION}']"),
-                                   ("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"),
-                                   ("org.gnome.mutter", "experimental-features", "['scale-monitor-framebuffer']")]:
-            self.session.run(["gsettings", "set", schema, key, value])
-        self.shell = self.session.start(
-            ["gnome-shell", "--headless", "--wayland", "--virtual-monitor", f"{width}x{height}"], "gnome-shell.log")
-        wait_for("GNOME Shell's Eval", lambda: self._try_eval("1") == "1", timeout=60)
-        # Leave the overview the Shell starts in.
-        wait_for("the overview to close", lambda: self.eval(
-            "if (Main.overview.visible && !Main.overview.animationInProgress) Main.overview.hide();"
-            " !Main.overview.visible && !Main.layoutManager._startingUp"), timeout=30, interval=0.5)
-        self.env = dict(env)
-        self.env["WAYLAND_DISPLAY"] = self._shell_env("WAYLAND_DISPLAY")
-        self.env["DISPLAY"] = wait_for("XWayland's display", lambda: self._shell_env("DISPLAY"))
-        self.env["XAUTHORITY"] = self._shell_env("XAUTHORITY")
-        # No banner over the windows, such as the one saying that unsafe mode is on.
-        self.eval(DEVICES_JS + "Main.messageTray.bannerBlocked = true; true")
-        self.key("Shift_L")  # the first event through a new virtual device is lost
+        try:
+            # The installed program in ROOT as if it were in /usr: the desktop finds its entry and
+            # icon, and GLib takes an entry whose program is not on PATH for one not installed.
+            env["XDG_DATA_DIRS"] = f"{root}/usr/share:/usr/local/share:/usr/share"
+            env["PATH"] = f"{root}/usr/bin:{env['PATH']}"
+            env["XDG_CURRENT_DESKTOP"] = "GNOME"
+            extension = self.session.dir(f"home/.local/share/gnome-shell/extensions/{EXTENSION}")
+            with open(os.path.join(extension, "metadata.json"), "w") as f:
+                json.dump({"uuid": EXTENSION, "name": "Eval for tests", "description": "unsafe mode",
+                           "shell-version": ["43"]}, f)
+            with open(os.path.join(extension, "extension.js"), "w") as f:
+                f.write(EXTENSION_JS)
+            self.session.start_buses(system_bus=True)
+            for schema, key, value in [("org.gnome.shell", "enabled-extensions", f"['{EXTENSION}']"),
+                                       ("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"),
+                                       ("org.gnome.mutter", "experimental-features", "['scale-monitor-framebuffer']")]:
+                self.session.run(["gsettings", "set", schema, key, value])
+            self.shell = self.session.start(
+                ["gnome-shell", "--headless", "--wayland", "--virtual-monitor", f"{width}x{height}"], "gnome-shell.log")
+            wait_for("GNOME Shell's Eval", lambda: self._try_eval("1") == "1", timeout=60)
+            # Leave the overview the Shell starts in.
+            wait_for("the overview to close", lambda: self.eval(
+                "if (Main.overview.visible && !Main.overview.animationInProgress) Main.overview.hide();"
+                " !Main.overview.visible && !Main.layoutManager._startingUp"), timeout=30, interval=0.5)
+            self.env = dict(env)
+            self.env["WAYLAND_DISPLAY"] = self._shell_env("WAYLAND_DISPLAY")
+            self.env["DISPLAY"] = wait_for("XWayland's display", lambda: self._shell_env("DISPLAY"))
+            self.env["XAUTHORITY"] = self._shell_env("XAUTHORITY")
+            # No banner over the windows, such as the one saying that unsafe mode is on.
+            self.eval(DEVICES_JS + "Main.messageTray.bannerBlocked = true; true")
+            self.key("Shift_L")  # the first event through a new virtual device is lost
+        except BaseException:
+            print(self.session.log("gnome-shell.log")[-3000:])
+            self.close()  # what was started ends with the failed start
+            raise
 
     def _shell_env(self, name):
         """What the Shell sets in its environment for the programs it starts: its displays."""

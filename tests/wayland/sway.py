@@ -23,29 +23,34 @@ class Sway:
     def __init__(self, root, width=1280, height=800):
         self.session = Session("sway", user=NOBODY if os.getuid() == 0 else None)
         env = self.session.env
-        # The installed program in ROOT as if it were in /usr: the desktop finds its entry and
-        # icon, and GLib takes an entry whose program is not on PATH for one not installed.
-        env["XDG_DATA_DIRS"] = f"{root}/usr/share:/usr/local/share:/usr/share"
-        env["PATH"] = f"{root}/usr/bin:{env['PATH']}"
-        env["XDG_CURRENT_DESKTOP"] = "sway"
-        config = os.path.join(self.session.root, "sway.conf")
-        with open(config, "w") as f:
-            f.write(CONFIG.format(width=width, height=height))
-        self.session.start_buses()
-        sway_env = dict(env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
-        self.sway = self.session.start(["sway", "-c", config], "sway.log", env=sway_env)
-        runtime = env["XDG_RUNTIME_DIR"]
-        socket = wait_for("sway's socket", lambda: next(
-            (os.path.join(runtime, n) for n in os.listdir(runtime) if n.startswith("sway-ipc.")), None))
-        env["SWAYSOCK"] = socket
-        wayland = wait_for("sway's Wayland display", lambda: next(
-            (n for n in os.listdir(runtime) if n.startswith("wayland-") and not n.endswith(".lock")), None))
-        self.env = dict(env, WAYLAND_DISPLAY=wayland)
-        self.env["DISPLAY"] = wait_for("XWayland's display", self._x_display)
-        vnc = os.path.join(runtime, "vnc")
-        self.session.start(["wayvnc", "--unix-socket", vnc], "wayvnc.log", env=self.env)
-        wait_for("wayvnc's socket", lambda: os.path.exists(vnc))
-        self.pointer = VncPointer(vnc)
+        try:
+            # The installed program in ROOT as if it were in /usr: the desktop finds its entry and
+            # icon, and GLib takes an entry whose program is not on PATH for one not installed.
+            env["XDG_DATA_DIRS"] = f"{root}/usr/share:/usr/local/share:/usr/share"
+            env["PATH"] = f"{root}/usr/bin:{env['PATH']}"
+            env["XDG_CURRENT_DESKTOP"] = "sway"
+            config = os.path.join(self.session.root, "sway.conf")
+            with open(config, "w") as f:
+                f.write(CONFIG.format(width=width, height=height))
+            self.session.start_buses()
+            sway_env = dict(env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
+            self.sway = self.session.start(["sway", "-c", config], "sway.log", env=sway_env)
+            runtime = env["XDG_RUNTIME_DIR"]
+            socket = wait_for("sway's socket", lambda: next(
+                (os.path.join(runtime, n) for n in os.listdir(runtime) if n.startswith("sway-ipc.")), None))
+            env["SWAYSOCK"] = socket
+            wayland = wait_for("sway's Wayland display", lambda: next(
+                (n for n in os.listdir(runtime) if n.startswith("wayland-") and not n.endswith(".lock")), None))
+            self.env = dict(env, WAYLAND_DISPLAY=wayland)
+            self.env["DISPLAY"] = wait_for("XWayland's display", self._x_display)
+            vnc = os.path.join(runtime, "vnc")
+            self.session.start(["wayvnc", "--unix-socket", vnc], "wayvnc.log", env=self.env)
+            wait_for("wayvnc's socket", lambda: os.path.exists(vnc))
+            self.pointer = VncPointer(vnc)
+        except BaseException:
+            print(self.session.log("sway.log")[-3000:])
+            self.close()  # what was started ends with the failed start
+            raise
 
     def _x_display(self):
         # sway names XWayland's display only in the environment of what it starts.
