@@ -111,6 +111,13 @@ SANITIZE_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGE
 PACKAGE_CHECK_PACKAGES=("${BUILD_PACKAGES[@]}" desktop-file-utils appstream dpkg-dev lintian librsvg2-bin imagemagick)
 # The micro-benchmarks.
 BENCH_PACKAGES=(cmake ninja-build g++ "${NUMBER_PACKAGES[@]}" libbenchmark-dev libgtest-dev)
+# The wayland stage (scripts/stages/wayland.sh): Qt's Wayland plugin; headless GNOME Shell (mutter,
+# read and driven through its own JavaScript, with gsettings and dconf for its settings) and sway (keys by
+# wtype, the pointer through wayvnc, pictures by grim), both with XWayland; D-Bus and the
+# accessibility bus for the sessions; Debian's Python with the GObject bindings; the locale the
+# program runs in.
+WAYLAND_TEST_PACKAGES=(qt6-wayland qt6-qpa-plugins gnome-shell mutter libglib2.0-bin dconf-gsettings-backend dconf-service sway wtype grim wayvnc xwayland
+    dbus-daemon at-spi2-core python3 python3-gi locales)
 # The README's screenshots of the Linux program: a window manager for the frames, xdotool to
 # drive it, x11-utils and ImageMagick to grab and trim, qt6ct for a dark desktop theme.
 SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick icewm qt6ct)

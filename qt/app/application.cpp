@@ -1,5 +1,6 @@
 #include "qt/app/application.hpp"
 
+#include "qt/app/modal_focus.hpp"
 #include "qt/windows/app_icon.hpp"
 #include "qt/windows/edge_style.hpp"
 #include "core/app_info.hpp"
@@ -17,6 +18,7 @@ void PrepareApplication()
     QGuiApplication::setDesktopFileName(QString::fromUtf16(AppId));
     // The windows place their controls at fixed spots; Fusion has the same metrics everywhere.
     QApplication::setStyle(new EdgeStyle);
+    KeepKeyboardOnModalWindows();
 }
 
 } // namespace velmuran::qt

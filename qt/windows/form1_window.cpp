@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
@@ -32,6 +33,11 @@ Form1Window::Form1Window(HostServices services, QWidget* parent) : QMainWindow(p
 
     const QSize clientSize = ClientSize(window);
     resize(clientSize.width(), clientSize.height() + menuBar()->sizeHint().height());
+    // A tiling Wayland compositor (sway) would stretch the window over the screen, the controls
+    // in a corner; it leaves a window of fixed size floating at that size. The size is fixed until
+    // the window is first active, and sizable from then on, as the design has it.
+    if (placedByCompositor())
+        setFixedSize(size());
 
     logic_.Load();
     ApplyFonts(window, controls_);
@@ -105,17 +111,26 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 bool Form1Window::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         framePlaced_ = true;
-    else if (!framePlaced_ && (event->type() == QEvent::Show || event->type() == QEvent::Move))
+        if (placedByCompositor() && minimumSize() == maximumSize()) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+    } else if (!framePlaced_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) {
         centreOnScreen();
+    }
     return handled;
 }
+
+// A Wayland client cannot place its windows: move() changes nothing there, and the compositor
+// decides (sway centres a floating window, mutter places it by its own rules).
+bool Form1Window::placedByCompositor() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 void Form1Window::centreOnScreen()
 {
     const QScreen* screen = this->screen();
-    if (!screen)
+    if (!screen || placedByCompositor())
         return;
     QRect frame = frameGeometry();
     framePlaced_ = frame != geometry();

@@ -34,6 +34,7 @@ protected:
 private:
     void wire();
     void centreOnScreen();
+    static bool placedByCompositor();
 
     HostServices services_;
     WindowControls controls_;

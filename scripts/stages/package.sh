@@ -101,7 +101,10 @@ else
         [[ ", $depends" == *", $lib (>= "[0-9]* ]] || fail "Depends lacks a versioned $lib: $depends"
     done
     # The windows' font is loaded at run time, so no library check finds it.
-    grep -qE '(^|, )fonts-liberation2( |,|$)' <<<"$depends" || fail "Depends lacks fonts-liberation2: $depends"
+    # So are the platform plugins: X11's (X, and GNOME's XWayland) and Wayland's (other Wayland desktops).
+    for runtime in fonts-liberation2 qt6-qpa-plugins qt6-wayland; do
+        grep -qE "(^|, )$runtime( |,|\$)" <<<"$depends" || fail "Depends lacks $runtime: $depends"
+    done
 
     echo "--- lintian"
     lintian --fail-on error "$deb" || fail "lintian reports errors"
