@@ -8,7 +8,7 @@ mergeInto(LibraryManager.library, {
                 const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
                 const decimal = parts.find(function(part) { return part.type === "decimal"; });
                 if (navigator.language && decimal) return decimal.value;
-            } catch (error) {
+            } catch {
                 // An unusable language: the period.
             }
             return ".";
