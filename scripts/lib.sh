@@ -100,16 +100,18 @@ RELEASE_CHECK_PACKAGES=("${RELEASE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" diffos
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 # The fuzz targets: clang and the core, nothing of a front end.
 FUZZ_PACKAGES=(cmake ninja-build "${NUMBER_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
+# The Debian packages of scripts/check-format.sh and scripts/lint-web-shell.sh, the C++'s
+# formatter and the scripts' linter; the JavaScript's and CSS's tools are npm's (ensure_lint_tools).
+LINT_TOOL_PACKAGES=(clang-format shellcheck)
 # The lint stage (scripts/stages/lint.sh): the program and its tests configured with clang, the
 # web build's and the Windows build's compile databases, the two checkers, python3 for reading
-# the compile databases, and what ensure_lint_tools installs.
+# the compile databases, and the tools above.
 LINT_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
-    clang-tidy cppcheck python3 g++-mingw-w64-x86-64-posix googletest)
-# What scripts/check-format.sh and scripts/lint-web-shell.sh run: clang-format, shellcheck, and
-# the pinned ESLint, Stylelint and Prettier of tools/lint under node (with npm only where there
-# is none, as for the browser tests).
+    clang-tidy cppcheck python3 g++-mingw-w64-x86-64-posix googletest "${LINT_TOOL_PACKAGES[@]}")
+# The Debian tools above, and the pinned ESLint, Stylelint and Prettier of tools/lint under node
+# (with npm only where there is none, as for the browser tests).
 ensure_lint_tools() {
-    ensure_packages clang-format shellcheck
+    ensure_packages "${LINT_TOOL_PACKAGES[@]}"
     if ! command -v npm >/dev/null; then
         ensure_packages nodejs npm
     fi
@@ -144,7 +146,8 @@ load_project_info() {
 load_project_info_fresh() {
     local scratch
     scratch=$(mktemp -d)
-    cmake -S "$(dirname "${BASH_SOURCE[0]}")/.." -B "$scratch" -G Ninja -DVELMURAN_FRONTEND=none -DBUILD_TESTING=OFF >/dev/null
+    cmake -S "$(dirname "${BASH_SOURCE[0]}")/.." -B "$scratch" -G Ninja -DVELMURAN_FRONTEND=none \
+        -DBUILD_TESTING=OFF >/dev/null
     load_project_info "$scratch"
     rm -rf "$scratch"
 }
