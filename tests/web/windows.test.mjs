@@ -5,8 +5,16 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-    Message, Project, WorkedExampleMessage, byId, computeWorkedExample, messageShown, pageInLanguage, sharedTables,
-    windowShown, withBrowser,
+    Message,
+    Project,
+    WorkedExampleMessage,
+    byId,
+    computeWorkedExample,
+    messageShown,
+    pageInLanguage,
+    sharedTables,
+    windowShown,
+    withBrowser,
 } from './support.mjs';
 
 const { name: ProjectName, version: ProjectVersion } = Project;
@@ -44,7 +52,10 @@ describe('the worked example: a man of 75 kg, Bier 500 ml', () => {
         await page.keyboard.type('500');
     }
 
-    for (const [language, figure] of [['de-DE', '0,38'], ['en-US', '0.38']]) {
+    for (const [language, figure] of [
+        ['de-DE', '0,38'],
+        ['en-US', '0.38'],
+    ]) {
         it(`${language}, keyboard only, Alt+B: ${figure}; Enter closes and the focus is back`, async () => {
             const page = await browser.open(language);
             await enterByKeyboard(page);
@@ -88,12 +99,22 @@ describe('the entry cases, typed and pasted into the real fields', () => {
     // refused one lets the others through (a paste of the same would be refused whole).
     it('several characters typed at once each pass the typing rule', async () => {
         const page = await browser.open();
-        const typeAtOnce = (id, text) => page.$eval(byId(id), (field, typed) => {
-            field.focus();
-            field.setSelectionRange(0, field.value.length);
-            const event = new InputEvent('beforeinput', { inputType: 'insertText', data: typed, cancelable: true, bubbles: true });
-            return field.dispatchEvent(event) ? 'not cancelled' : field.value;
-        }, text);
+        const typeAtOnce = (id, text) =>
+            page.$eval(
+                byId(id),
+                (field, typed) => {
+                    field.focus();
+                    field.setSelectionRange(0, field.value.length);
+                    const event = new InputEvent('beforeinput', {
+                        inputType: 'insertText',
+                        data: typed,
+                        cancelable: true,
+                        bubbles: true,
+                    });
+                    return field.dispatchEvent(event) ? 'not cancelled' : field.value;
+                },
+                text,
+            );
         assert.equal(await typeAtOnce('Text2(1)', '1,5'), '15');
         assert.equal(await typeAtOnce('Text1', '8a0 kg'), '80');
         assert.equal(await typeAtOnce('Text3', '123'), '12');
@@ -101,13 +122,23 @@ describe('the entry cases, typed and pasted into the real fields', () => {
 
     it('a drop goes through the same check as a paste', async () => {
         const page = await browser.open();
-        const drop = (id, text) => page.$eval(byId(id), (field, dropped) => {
-            const data = new DataTransfer();
-            data.setData('text/plain', dropped);
-            const event = new InputEvent('beforeinput', { inputType: 'insertFromDrop', dataTransfer: data, cancelable: true, bubbles: true });
-            field.setSelectionRange(0, field.value.length);
-            return field.dispatchEvent(event) ? 'not cancelled' : field.value;
-        }, text);
+        const drop = (id, text) =>
+            page.$eval(
+                byId(id),
+                (field, dropped) => {
+                    const data = new DataTransfer();
+                    data.setData('text/plain', dropped);
+                    const event = new InputEvent('beforeinput', {
+                        inputType: 'insertFromDrop',
+                        dataTransfer: data,
+                        cancelable: true,
+                        bubbles: true,
+                    });
+                    field.setSelectionRange(0, field.value.length);
+                    return field.dispatchEvent(event) ? 'not cancelled' : field.value;
+                },
+                text,
+            );
         assert.equal(await drop('Text4', '12345'), '1234');
         assert.equal(await drop('Text4', '1,5'), '1234');
     });
@@ -134,7 +165,7 @@ describe('entering and leaving a field', () => {
         assert.equal(caret, caretEnd);
     });
 
-    it('a press on the window\'s ground or a frame keeps the focus and the field as they are', async () => {
+    it("a press on the window's ground or a frame keeps the focus and the field as they are", async () => {
         const page = await browser.open();
         await page.click(byId('Text1'));
         await page.keyboard.press('Backspace');
@@ -178,7 +209,7 @@ describe('entering and leaving a field', () => {
 describe('the tab order', () => {
     const browser = withBrowser({ permissions: Clipboard });
 
-    it('Tab from the start focus takes the description\'s focus order, Shift+Tab takes it back', async () => {
+    it("Tab from the start focus takes the description's focus order, Shift+Tab takes it back", async () => {
         const page = await browser.open();
         const forward = [await activeId(page)];
         for (let i = 1; i < TabStops.length; ++i) {
@@ -200,17 +231,20 @@ describe('the tab order', () => {
         assert.equal(await activeId(page), 'mn_datei');
         await page.focus(byId('Text4'));
         await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.getElementById('Form1').contains(document.activeElement)), false);
+        assert.equal(
+            await page.evaluate(() => document.getElementById('Form1').contains(document.activeElement)),
+            false,
+        );
     });
 });
 
 describe('the menu bar', () => {
     const browser = withBrowser({ permissions: Clipboard });
 
-    it('is a WAI-ARIA menu bar with the description\'s menus and access keys', async () => {
+    it("is a WAI-ARIA menu bar with the description's menus and access keys", async () => {
         const page = await browser.open();
-        const bar = await page.$eval('[role="menubar"]', (menubar) => [...menubar.querySelectorAll('[role="menuitem"], [role="separator"]')]
-            .map((item) => ({
+        const bar = await page.$eval('[role="menubar"]', (menubar) =>
+            [...menubar.querySelectorAll('[role="menuitem"], [role="separator"]')].map((item) => ({
                 id: item.id,
                 role: item.getAttribute('role'),
                 text: item.textContent,
@@ -218,28 +252,82 @@ describe('the menu bar', () => {
                 shortcut: item.getAttribute('aria-keyshortcuts'),
                 popup: item.getAttribute('aria-haspopup'),
                 inMenu: item.closest('[role="menu"]')?.getAttribute('aria-labelledby') ?? null,
-            })));
+            })),
+        );
         assert.deepEqual(bar, [
-            { id: 'mn_datei', role: 'menuitem', text: 'Datei', key: 'D', shortcut: 'Alt+D', popup: 'menu', inMenu: null },
+            {
+                id: 'mn_datei',
+                role: 'menuitem',
+                text: 'Datei',
+                key: 'D',
+                shortcut: 'Alt+D',
+                popup: 'menu',
+                inMenu: null,
+            },
             { id: 'mn_ende', role: 'menuitem', text: 'Ende', key: 'E', shortcut: 'E', popup: null, inMenu: 'mn_datei' },
-            { id: 'mn_berechnen', role: 'menuitem', text: 'Berechnen', key: 'B', shortcut: 'Alt+B', popup: null, inMenu: null },
-            { id: 'mn_hilfe', role: 'menuitem', text: 'Hilfe', key: 'H', shortcut: 'Alt+H', popup: 'menu', inMenu: null },
-            { id: 'mn_hilfe_prog', role: 'menuitem', text: 'Hilfe zum Programm', key: 'P', shortcut: 'P', popup: null, inMenu: 'mn_hilfe' },
+            {
+                id: 'mn_berechnen',
+                role: 'menuitem',
+                text: 'Berechnen',
+                key: 'B',
+                shortcut: 'Alt+B',
+                popup: null,
+                inMenu: null,
+            },
+            {
+                id: 'mn_hilfe',
+                role: 'menuitem',
+                text: 'Hilfe',
+                key: 'H',
+                shortcut: 'Alt+H',
+                popup: 'menu',
+                inMenu: null,
+            },
+            {
+                id: 'mn_hilfe_prog',
+                role: 'menuitem',
+                text: 'Hilfe zum Programm',
+                key: 'P',
+                shortcut: 'P',
+                popup: null,
+                inMenu: 'mn_hilfe',
+            },
             { id: 'mn_leer', role: 'separator', text: '', key: null, shortcut: null, popup: null, inMenu: 'mn_hilfe' },
-            { id: 'mn_info', role: 'menuitem', text: 'Info', key: null, shortcut: null, popup: null, inMenu: 'mn_hilfe' },
+            {
+                id: 'mn_info',
+                role: 'menuitem',
+                text: 'Info',
+                key: null,
+                shortcut: null,
+                popup: null,
+                inMenu: 'mn_hilfe',
+            },
         ]);
         // One tab stop for the whole bar.
-        assert.deepEqual(await page.$$eval('[role="menubar"] [tabindex="0"]', (items) => items.map((item) => item.id)), ['mn_datei']);
+        assert.deepEqual(
+            await page.$$eval('[role="menubar"] [tabindex="0"]', (items) => items.map((item) => item.id)),
+            ['mn_datei'],
+        );
     });
 
     it('arrow keys, Home and End move, wrap and open; Esc closes, then gives the focus back', async () => {
         const page = await browser.open();
         const expanded = (id) => page.$eval(`#${id}`, (item) => item.getAttribute('aria-expanded'));
         const steps = [
-            ['F10', 'mn_datei'], ['ArrowRight', 'mn_berechnen'], ['End', 'mn_hilfe'], ['Home', 'mn_datei'],
-            ['ArrowLeft', 'mn_hilfe'], ['ArrowDown', 'mn_hilfe_prog'], ['ArrowDown', 'mn_info'], ['ArrowDown', 'mn_hilfe_prog'],
-            ['ArrowUp', 'mn_info'], ['Home', 'mn_hilfe_prog'], ['End', 'mn_info'], ['ArrowRight', 'mn_ende'],
-            ['Escape', 'mn_datei'], ['Escape', 'Option1(0)'],
+            ['F10', 'mn_datei'],
+            ['ArrowRight', 'mn_berechnen'],
+            ['End', 'mn_hilfe'],
+            ['Home', 'mn_datei'],
+            ['ArrowLeft', 'mn_hilfe'],
+            ['ArrowDown', 'mn_hilfe_prog'],
+            ['ArrowDown', 'mn_info'],
+            ['ArrowDown', 'mn_hilfe_prog'],
+            ['ArrowUp', 'mn_info'],
+            ['Home', 'mn_hilfe_prog'],
+            ['End', 'mn_info'],
+            ['ArrowRight', 'mn_ende'],
+            ['Escape', 'mn_datei'],
+            ['Escape', 'Option1(0)'],
         ];
         for (const [key, expected] of steps) {
             await page.keyboard.press(key);
@@ -313,7 +401,7 @@ describe('the info dialog', () => {
         return page.waitForSelector('#frmAbout[open]');
     }
 
-    it('shows the description\'s texts, modally, with the focus on OK', async () => {
+    it("shows the description's texts, modally, with the focus on OK", async () => {
         const page = await browser.open();
         await chord(page, 'Alt', 'KeyH');
         await page.keyboard.press('ArrowDown');
@@ -338,10 +426,16 @@ describe('the info dialog', () => {
             ['frmAbout.Label1', `Autor: das ${ProjectName}-Team`],
             ['frmAbout.Line1(1)', ''],
             ['frmAbout.Line1(0)', ''],
-            ['frmAbout.lblDisclaimer', 'Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung dieses Programms enstehen, wird keine Haftung übernommen.'],
+            [
+                'frmAbout.lblDisclaimer',
+                'Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung dieses Programms enstehen, wird keine Haftung übernommen.',
+            ],
         ]);
         assert.equal(await activeId(page), 'frmAbout.cmdOK');
-        assert.deepEqual(await page.$$eval('#frmAbout button u', (keys) => keys.map((key) => key.textContent)), ['O', 'S']);
+        assert.deepEqual(await page.$$eval('#frmAbout button u', (keys) => keys.map((key) => key.textContent)), [
+            'O',
+            'S',
+        ]);
     });
 
     for (const key of ['Enter', 'Escape', 'Alt+KeyO']) {
@@ -377,17 +471,25 @@ describe('the window drawn into the page when the site is built', () => {
 
     // The window's elements as a screen reader and the eye get them: every element's tag,
     // attributes (but the build's numbering) and own text, and where each control is.
-    const snapshot = (page) => page.$eval('#Form1', (window) => [...window.querySelectorAll('*')].map((element) => ({
-        tag: element.tagName,
-        // The build writes the start option's state and the fields' texts as attributes; the
-        // program sets them, which is compared below.
-        attributes: [...element.attributes].filter((a) => !['data-n', 'style', 'checked', 'value'].includes(a.name))
-            .map((a) => `${a.name}=${a.value}`).sort(),
-        text: [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.textContent).join(''),
-        box: element.matches('.placed') ? Object.values(element.getBoundingClientRect().toJSON()) : null,
-        value: element.value ?? null,
-        checked: element.checked ?? null,
-    })));
+    const snapshot = (page) =>
+        page.$eval('#Form1', (window) =>
+            [...window.querySelectorAll('*')].map((element) => ({
+                tag: element.tagName,
+                // The build writes the start option's state and the fields' texts as attributes; the
+                // program sets them, which is compared below.
+                attributes: [...element.attributes]
+                    .filter((a) => !['data-n', 'style', 'checked', 'value'].includes(a.name))
+                    .map((a) => `${a.name}=${a.value}`)
+                    .sort(),
+                text: [...element.childNodes]
+                    .filter((node) => node.nodeType === Node.TEXT_NODE)
+                    .map((node) => node.textContent)
+                    .join(''),
+                box: element.matches('.placed') ? Object.values(element.getBoundingClientRect().toJSON()) : null,
+                value: element.value ?? null,
+                checked: element.checked ?? null,
+            })),
+        );
 
     it('is the window the program draws itself, once it is started again', async () => {
         const page = await browser.open();
@@ -407,7 +509,9 @@ describe('the window drawn into the page when the site is built', () => {
         const page = await pageInLanguage(context, 'de-DE');
         // The module held back until the window has been tried.
         let release;
-        const held = new Promise((resolve) => { release = resolve; });
+        const held = new Promise((resolve) => {
+            release = resolve;
+        });
         await page.setRequestInterception(true);
         page.on('request', async (request) => {
             if (/\/velmuran\.[0-9a-f]{16}\.js$/.test(request.url())) await held;
@@ -468,7 +572,9 @@ describe('ending the program and starting it again', () => {
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.getElementById('Form1'));
         const ended = await page.$eval('.ended', (line) => ({
-            role: line.getAttribute('role'), text: line.querySelector('p').textContent, button: line.querySelector('button').textContent,
+            role: line.getAttribute('role'),
+            text: line.querySelector('p').textContent,
+            button: line.querySelector('button').textContent,
         }));
         assert.deepEqual(ended, { role: 'status', text: 'Das Programm wurde beendet.', button: 'Wieder starten' });
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Wieder starten');

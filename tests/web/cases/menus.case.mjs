@@ -9,9 +9,18 @@ export default function menus(engine) {
         it('arrow keys, Home and End move, wrap and open; Esc closes, then gives the focus back', async () => {
             const page = await engine.open();
             const steps = [
-                ['F10', 'mn_datei'], ['ArrowRight', 'mn_berechnen'], ['End', 'mn_hilfe'], ['Home', 'mn_datei'],
-                ['ArrowLeft', 'mn_hilfe'], ['ArrowDown', 'mn_hilfe_prog'], ['ArrowDown', 'mn_info'], ['ArrowDown', 'mn_hilfe_prog'],
-                ['ArrowUp', 'mn_info'], ['ArrowRight', 'mn_ende'], ['Escape', 'mn_datei'], ['Escape', 'Option1(0)'],
+                ['F10', 'mn_datei'],
+                ['ArrowRight', 'mn_berechnen'],
+                ['End', 'mn_hilfe'],
+                ['Home', 'mn_datei'],
+                ['ArrowLeft', 'mn_hilfe'],
+                ['ArrowDown', 'mn_hilfe_prog'],
+                ['ArrowDown', 'mn_info'],
+                ['ArrowDown', 'mn_hilfe_prog'],
+                ['ArrowUp', 'mn_info'],
+                ['ArrowRight', 'mn_ende'],
+                ['Escape', 'mn_datei'],
+                ['Escape', 'Option1(0)'],
             ];
             const reached = [];
             for (const [key] of steps) {
@@ -44,7 +53,10 @@ export default function menus(engine) {
             assert.equal(await activeId(page), 'mn_hilfe_prog');
             await page.keyboard.press('KeyP');
             assert.equal(await activeId(page), 'Text3');
-            assert.equal(await page.evaluate(() => document.querySelectorAll('dialog, [role="menu"]:not([hidden])').length), 0);
+            assert.equal(
+                await page.evaluate(() => document.querySelectorAll('dialog, [role="menu"]:not([hidden])').length),
+                0,
+            );
         });
     });
 }

@@ -6,7 +6,10 @@ import { Message, activeId, byId, computeWorkedExample, messageGone, messageShow
 
 export default function workedExample(engine) {
     describe(`${engine.name}: the worked example`, () => {
-        for (const [language, figure] of [['de-DE', '0,38'], ['en-US', '0.38']]) {
+        for (const [language, figure] of [
+            ['de-DE', '0,38'],
+            ['en-US', '0.38'],
+        ]) {
             it(`${language}, keyboard only: Tab, Space, typing and Alt+B give ${figure}; Enter closes`, async () => {
                 const page = await engine.open(language);
                 assert.equal(await page.evaluate(() => navigator.language), language);

@@ -17,19 +17,32 @@ class PuppeteerPage extends EnginePage {
         // Pasting reads the clipboard the test writes; Chromium asks for leave, Firefox has
         // nothing to grant.
         if (this.engine === 'chromium') {
-            await this.page.browserContext().overridePermissions(new URL(url).origin,
-                ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+            await this.page
+                .browserContext()
+                .overridePermissions(new URL(url).origin, [
+                    'clipboard-read',
+                    'clipboard-write',
+                    'clipboard-sanitized-write',
+                ]);
         }
         return this.page.goto(url);
     }
 
-    reload() { return this.page.reload(); }
+    reload() {
+        return this.page.reload();
+    }
 
-    close() { return this.page.close(); }
+    close() {
+        return this.page.close();
+    }
 
-    evaluate(fn, ...args) { return this.page.evaluate(fn, ...args); }
+    evaluate(fn, ...args) {
+        return this.page.evaluate(fn, ...args);
+    }
 
-    click(selector) { return this.page.click(selector); }
+    click(selector) {
+        return this.page.click(selector);
+    }
 
     async keys(steps) {
         // Puppeteer over BiDi knows the space bar by its character only.
@@ -40,7 +53,9 @@ class PuppeteerPage extends EnginePage {
         }
     }
 
-    screenshot() { return this.page.screenshot(); }
+    screenshot() {
+        return this.page.screenshot();
+    }
 }
 
 // Chromium's accessibility tree, as a screen reader gets it.
@@ -63,8 +78,8 @@ async function firefoxAccessible(page, selector, expected) {
     };
     if (await finds(`[name=${quoted(expected.name)}][role=${quoted(expected.role)}]`)) return expected;
     return {
-        name: await finds(`[name=${quoted(expected.name)}]`) ? expected.name : `not ${quoted(expected.name)}`,
-        role: await finds(`[role=${quoted(expected.role)}]`) ? expected.role : `not ${quoted(expected.role)}`,
+        name: (await finds(`[name=${quoted(expected.name)}]`)) ? expected.name : `not ${quoted(expected.name)}`,
+        role: (await finds(`[role=${quoted(expected.role)}]`)) ? expected.role : `not ${quoted(expected.role)}`,
     };
 }
 
@@ -91,15 +106,16 @@ export async function chromium() {
 // Firefox takes its language from its preferences when it starts: one browser per language.
 export async function firefox() {
     const browsers = new Map();
-    const launch = (language) => puppeteer.launch({
-        browser: 'firefox',
-        executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
-        headless: true,
-        extraPrefsFirefox: {
-            'intl.accept_languages': `${language},${language.split('-')[0]}`,
-            'intl.locale.requested': language,
-        },
-    });
+    const launch = (language) =>
+        puppeteer.launch({
+            browser: 'firefox',
+            executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+            headless: true,
+            extraPrefsFirefox: {
+                'intl.accept_languages': `${language},${language.split('-')[0]}`,
+                'intl.locale.requested': language,
+            },
+        });
     return {
         name: 'firefox',
         async page(language, viewport) {
