@@ -1,4 +1,7 @@
 # Shared by the scripts in this folder; sourced, not run.
+# shellcheck shell=bash
+# The lists of packages are read by the scripts that source this file.
+# shellcheck disable=SC2034
 
 # Installs the Debian packages that are missing, and nothing else. apt-get update runs only
 # when something has to be installed.
@@ -100,11 +103,30 @@ RELEASE_CHECK_PACKAGES=("${RELEASE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" diffos
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 # The fuzz targets: clang and the core, nothing of a front end.
 FUZZ_PACKAGES=(cmake ninja-build "${NUMBER_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
+# The Debian packages of scripts/check-format.sh and scripts/lint-web-shell.sh, the C++'s
+# formatter and the scripts' linter; the JavaScript's and CSS's tools are npm's (ensure_lint_tools).
+LINT_TOOL_PACKAGES=(clang-format shellcheck)
 # The lint stage (scripts/stages/lint.sh): the program and its tests configured with clang, the
-# web build's and the Windows build's compile databases, the two checkers, and python3 for
-# reading the compile databases.
+# web build's and the Windows build's compile databases, the two checkers, python3 for reading
+# the compile databases, and the tools above.
 LINT_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
-    clang-tidy cppcheck python3 g++-mingw-w64-x86-64-posix googletest)
+    clang-tidy cppcheck python3 g++-mingw-w64-x86-64-posix googletest "${LINT_TOOL_PACKAGES[@]}")
+# The Debian tools above, and the pinned ESLint, Stylelint and Prettier of tools/lint under node
+# (with npm only where there is none, as for the browser tests).
+ensure_lint_tools() {
+    ensure_packages "${LINT_TOOL_PACKAGES[@]}"
+    if ! command -v npm >/dev/null; then
+        ensure_packages nodejs npm
+    fi
+    local tools
+    tools="$(dirname "${BASH_SOURCE[0]}")/../tools/lint"
+    # Exactly the locked versions, none with an install script. npm ci starts from nothing each
+    # time: a copy of the lockfile it installed from says that it is done.
+    if ! cmp -s "$tools/package-lock.json" "$tools/node_modules/.installed-lock.json"; then
+        (cd "$tools" && npm ci --ignore-scripts --no-audit --no-fund)
+        cp "$tools/package-lock.json" "$tools/node_modules/.installed-lock.json"
+    fi
+}
 # The sanitizer stage: the whole test build with clang.
 SANITIZE_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
 # The package stage's checks of the desktop files, the install tree and the .deb.
@@ -126,15 +148,37 @@ SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagema
 # VELMURAN_VERSION and VELMURAN_APP_ID from a configured build folder ($1).
 load_project_info() {
     [ -f "$1/project-info.sh" ] || { echo "$1 is not configured: no project-info.sh" >&2; return 1; }
+    # CMake writes it into the build folder.
+    # shellcheck source=/dev/null
     . "$1/project-info.sh"
 }
 # The same without a build folder at hand: configures the core alone in a scratch folder.
 load_project_info_fresh() {
     local scratch
     scratch=$(mktemp -d)
-    cmake -S "$root" -B "$scratch" -G Ninja -DVELMURAN_FRONTEND=none -DBUILD_TESTING=OFF >/dev/null
+    cmake -S "$(dirname "${BASH_SOURCE[0]}")/.." -B "$scratch" -G Ninja -DVELMURAN_FRONTEND=none \
+        -DBUILD_TESTING=OFF >/dev/null
     load_project_info "$scratch"
     rm -rf "$scratch"
+}
+
+# The files of ours that the linters and the formatter read, as paths from the top folder, one a
+# line: our_files shell|javascript|css. A shell script is a .sh file (the sourced ones have no
+# #!) or a file whose #! names a shell.
+our_files() {
+    local top
+    top="$(dirname "${BASH_SOURCE[0]}")/.."
+    case "$1" in
+    shell)
+        git -C "$top" ls-files '*.sh'
+        git -C "$top" grep -lIE '^#!.*\b(ba|da)?sh\b' -- ':!*.sh' | while IFS= read -r file; do
+            if head -n 1 "$top/$file" | grep -qE '^#!.*\b(ba|da)?sh\b'; then echo "$file"; fi
+        done
+        ;;
+    javascript) git -C "$top" ls-files '*.js' '*.mjs' '*.js.in' ;;
+    css) git -C "$top" ls-files '*.css' '*.css.in' ;;
+    *) echo "our_files: no such kind: $1" >&2; return 1 ;;
+    esac
 }
 
 njobs() { nproc 2>/dev/null || echo 2; }

@@ -40,8 +40,8 @@ probe="$build/bench/velmuran_startup_probe"
 program="$build/qt/app/velmuran"
 floor="$build/bench/velmuran_startup_floor"
 measure() { # name binary; a start that could not be measured is tried again, twice at most
-    local line tries
-    for tries in 1 2 3; do
+    local line
+    for _ in 1 2 3; do
         if line=$("$probe" "$2"); then
             echo "$1 $line" >>"$tmp/results"
             return 0

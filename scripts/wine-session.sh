@@ -1,4 +1,5 @@
 # A Wine session of our own for the Windows program's tests and benchmarks; sourced, not run.
+# shellcheck shell=bash
 # start_wine_session sets up a fresh prefix (never the user's own) on a virtual X display and
 # one Wine server for all the runs that follow; both go when the calling script exits.
 

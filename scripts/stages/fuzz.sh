@@ -20,7 +20,7 @@ for exe in "$build"/tests/fuzz/fuzz_*; do
     artifacts="$build/artifacts/$target"
     rm -rf "$work"
     mkdir -p "$work" "$artifacts"
-    echo "--- fuzz_$target: ${seconds}s from $(ls "$seeds" | wc -l) seeds"
+    echo "--- fuzz_$target: ${seconds}s from $(find "$seeds" -mindepth 1 -maxdepth 1 | wc -l) seeds"
     # New inputs go to the scratch folder; the committed seeds are only read.
     if "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" "$work" "$seeds" >"$build/$target.log" 2>&1; then

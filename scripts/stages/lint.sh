@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # clang-tidy (.clang-tidy) and cppcheck (.cppcheck-suppressions) over our own sources: the program,
-# its tests, benchmarks and fuzz targets, and the Windows and web front ends with their tests; and
-# clang-format (.clang-format) over every C++ source. Any finding fails the stage.
+# its tests, benchmarks and fuzz targets, and the Windows and web front ends with their tests;
+# the scripts, the JavaScript and the style sheet through shellcheck, ESLint and Stylelint
+# (scripts/lint-web-shell.sh); and every source through its formatter, clang-format or Prettier
+# (scripts/check-format.sh). Any finding fails the stage.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
@@ -70,7 +72,9 @@ lint "$fuzzbuild" "^$root/tests/fuzz/" --library=qt --library=googletest --file-
 lint "$windows" "$ours" --platform=win64 -D_WIN32 -DUNICODE --library=windows --library=googletest
 # WebAssembly's int, long and pointers are 32 bits wide.
 lint "$web" "$ours" --platform=unix32 -D__EMSCRIPTEN__ --library=emscripten
-# The sources' style (.clang-format).
+# The scripts, the JavaScript and the style sheet.
+bash "$root/scripts/lint-web-shell.sh" || status=1
+# The sources' style (.clang-format, .prettierrc.json).
 bash "$root/scripts/check-format.sh" || status=1
 [ "$status" -eq 0 ] && echo "lint: clean"
 exit "$status"

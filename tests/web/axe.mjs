@@ -9,6 +9,8 @@ export async function axeViolations(page) {
     await page.evaluate(AxeSource);
     return page.evaluate(async () => {
         const results = await window.axe.run(document);
-        return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+        return results.violations.map(
+            (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`,
+        );
     });
 }

@@ -38,7 +38,10 @@ describe('Firefox with its window, keys pressed on it', () => {
         await page.goto(site.url);
         // The keys go where X has its focus: a real press on the page's ground puts it there.
         focusWindow(xvfb.display, '--onlyvisible', '--class', 'firefox');
-        const [x, y] = await page.evaluate(() => [window.mozInnerScreenX + 10, window.mozInnerScreenY + window.innerHeight - 10]);
+        const [x, y] = await page.evaluate(() => [
+            window.mozInnerScreenX + 10,
+            window.mozInnerScreenY + window.innerHeight - 10,
+        ]);
         xdotool(xvfb.display, 'mousemove', String(Math.round(x)), String(Math.round(y)), 'click', '1');
     });
     after(async () => {
@@ -60,7 +63,7 @@ describe('Firefox with its window, keys pressed on it', () => {
         assert.equal(await activeId(page), 'Text2(0)');
     });
 
-    it('Alt+H and Alt+D open the page\'s menus, not Firefox\'s help nor its address bar', async () => {
+    it("Alt+H and Alt+D open the page's menus, not Firefox's help nor its address bar", async () => {
         await page.goto(site.url);
         await windowShown(page);
         await page.click(byId('Text1'));

@@ -9,8 +9,14 @@ import { launchBrowser, pageInLanguage, serveSite, windowShown } from './support
 const out = process.argv[2] ?? '.';
 const Views = [
     { file: 'web-desktop.png', viewport: { width: 640, height: 400, deviceScaleFactor: 1 } },
-    { file: 'web-phone.png', viewport: { width: 360, height: 1100, deviceScaleFactor: 1, isMobile: true, hasTouch: true } },
-    { file: 'web-phone-sideways.png', viewport: { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, hasTouch: true } },
+    {
+        file: 'web-phone.png',
+        viewport: { width: 360, height: 1100, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+    },
+    {
+        file: 'web-phone-sideways.png',
+        viewport: { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+    },
     { file: 'web-dark.png', viewport: { width: 640, height: 400, deviceScaleFactor: 1 }, dark: true },
 ];
 
@@ -26,8 +32,13 @@ try {
         // The fitting of the fonts runs after the first frame.
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
         // The picture ends a little below the line under the window, or where the screen does.
-        const height = await page.evaluate(() => Math.ceil(document.querySelector('.notice').getBoundingClientRect().bottom) + 8);
-        await page.screenshot({ path: path.join(out, view.file), clip: { x: 0, y: 0, width: view.viewport.width, height: Math.min(height, view.viewport.height) } });
+        const height = await page.evaluate(
+            () => Math.ceil(document.querySelector('.notice').getBoundingClientRect().bottom) + 8,
+        );
+        await page.screenshot({
+            path: path.join(out, view.file),
+            clip: { x: 0, y: 0, width: view.viewport.width, height: Math.min(height, view.viewport.height) },
+        });
         await page.close();
     }
 } finally {

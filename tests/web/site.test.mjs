@@ -12,8 +12,15 @@ import { after, before, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { withChromium } from './engines/index.mjs';
 import {
-    Project, SiteDir, SitePath, WorkedExampleMessage, computeWorkedExample, countViolations, launchBrowser,
-    pageInLanguage, serveSite,
+    Project,
+    SiteDir,
+    SitePath,
+    WorkedExampleMessage,
+    computeWorkedExample,
+    countViolations,
+    launchBrowser,
+    pageInLanguage,
+    serveSite,
 } from './support.mjs';
 
 const Root = fileURLToPath(new URL('../../', import.meta.url));
@@ -47,7 +54,12 @@ describe('what the page may do', () => {
 
     it('declares a Content-Security-Policy that allows only the site itself', async () => {
         const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
-        const directives = new Map(policy.split(';').map((d) => d.trim().split(/\s+/)).map(([name, ...values]) => [name, values.join(' ')]));
+        const directives = new Map(
+            policy
+                .split(';')
+                .map((d) => d.trim().split(/\s+/))
+                .map(([name, ...values]) => [name, values.join(' ')]),
+        );
         assert.deepEqual(Object.fromEntries(directives), {
             'default-src': "'self'",
             'script-src': "'self' 'wasm-unsafe-eval'",
@@ -91,10 +103,18 @@ describe('what the page may do', () => {
         const requests = await browser.engine.close();
         browser.engine = null;
         // Everything requested for the page and its worker, whatever the host.
-        const ours = requests.filter((request) => request.topFrameSite === 'http://127.0.0.1').map((request) => request.url);
-        assert.ok(ours.some((url) => /\/velmuran\.[0-9a-f]{16}\.wasm$/.test(url)), ours.join('\n'));
+        const ours = requests
+            .filter((request) => request.topFrameSite === 'http://127.0.0.1')
+            .map((request) => request.url);
+        assert.ok(
+            ours.some((url) => /\/velmuran\.[0-9a-f]{16}\.wasm$/.test(url)),
+            ours.join('\n'),
+        );
         assert.ok(ours.includes(`${site.url}sw.js`), ours.join('\n'));
-        assert.deepEqual(ours.filter((url) => !url.startsWith(`${site.origin}/`)), []);
+        assert.deepEqual(
+            ours.filter((url) => !url.startsWith(`${site.origin}/`)),
+            [],
+        );
     });
 });
 
@@ -136,7 +156,10 @@ describe('the service worker', () => {
             await page.reload();
             assert.equal(await computeWorkedExample(page), WorkedExampleMessage);
             assert.ok(responses.length > 0);
-            assert.deepEqual(responses.filter((r) => !r.fromServiceWorker() || !r.ok()).map((r) => r.url()), []);
+            assert.deepEqual(
+                responses.filter((r) => !r.fromServiceWorker() || !r.ok()).map((r) => r.url()),
+                [],
+            );
         } finally {
             await page.close();
             site = await serveSite(copy);
@@ -151,11 +174,18 @@ describe('the service worker', () => {
 
         // A new build: a changed page, and the worker written again as the build writes it.
         const index = path.join(copy, 'index.html');
-        const changed = (await readFile(index, 'utf8')).replace(`<title>${ProjectName}</title>`, `<title>${ProjectName} neu</title>`);
+        const changed = (await readFile(index, 'utf8')).replace(
+            `<title>${ProjectName}</title>`,
+            `<title>${ProjectName} neu</title>`,
+        );
         await writeFile(index, changed);
         execFileSync('cmake', [
-            `-DSITE_DIR=${copy}`, `-DFILES=${old.files.join(';')}`, `-DVERSION=${old.version.split('-')[0]}`,
-            `-DTEMPLATE=${path.join(Root, 'web/site/sw.js.in')}`, '-P', path.join(Root, 'web/tools/service_worker.cmake'),
+            `-DSITE_DIR=${copy}`,
+            `-DFILES=${old.files.join(';')}`,
+            `-DVERSION=${old.version.split('-')[0]}`,
+            `-DTEMPLATE=${path.join(Root, 'web/site/sw.js.in')}`,
+            '-P',
+            path.join(Root, 'web/tools/service_worker.cmake'),
         ]);
         const next = await serviceWorkerOf(copy);
         assert.notEqual(next.version, old.version);
@@ -164,10 +194,14 @@ describe('the service worker', () => {
         // The next visit finds the new worker, which takes over and leaves only its own store;
         // the visit after that gets the new page.
         await page.reload();
-        await page.waitForFunction(async (version) => {
-            const names = await caches.keys();
-            return names.length === 1 && names[0].endsWith(` ${version}`);
-        }, {}, next.version);
+        await page.waitForFunction(
+            async (version) => {
+                const names = await caches.keys();
+                return names.length === 1 && names[0].endsWith(` ${version}`);
+            },
+            {},
+            next.version,
+        );
         await page.reload();
         assert.equal(await page.title(), `${ProjectName} neu`);
         await page.close();
@@ -223,7 +257,10 @@ describe('references', () => {
             await computeWorkedExample(page);
             await serviceWorkerControls(page);
             const requested = new Set(site.requests.map((r) => r.path));
-            assert.deepEqual(site.requests.filter((r) => r.status !== 200 || !r.path.startsWith(SitePath)), []);
+            assert.deepEqual(
+                site.requests.filter((r) => r.status !== 200 || !r.path.startsWith(SitePath)),
+                [],
+            );
             const missed = (await readdir(SiteDir)).filter((file) => !requested.has(SitePath + file));
             assert.deepEqual(missed, []);
 
@@ -233,7 +270,10 @@ describe('references', () => {
             const manifest = JSON.parse(await readFile(path.join(SiteDir, 'manifest.webmanifest'), 'utf8'));
             references.push(manifest.start_url, manifest.scope, manifest.id, ...manifest.icons.map((icon) => icon.src));
             assert.ok(references.length >= 7);
-            assert.deepEqual(references.filter((ref) => /^(\/|[a-z]+:)/i.test(ref)), []);
+            assert.deepEqual(
+                references.filter((ref) => /^(\/|[a-z]+:)/i.test(ref)),
+                [],
+            );
         } finally {
             await chromium.close();
             await site.close();

@@ -33,18 +33,18 @@ describe('a page that cannot start its program', () => {
         {
             name: 'WebAssembly switched off',
             async setUp(page) {
-                await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+                await page.evaluateOnNewDocument(() => {
+                    delete window.WebAssembly;
+                });
             },
         },
         {
-            name: 'the module\'s download failing',
+            name: "the module's download failing",
             async setUp(page, state) {
                 await page.setRequestInterception(true);
                 page.on('request', (request) => {
-                    if (state.failing && ModuleFile.test(request.url()))
-                        request.respond({ status: 500, body: '' });
-                    else
-                        request.continue();
+                    if (state.failing && ModuleFile.test(request.url())) request.respond({ status: 500, body: '' });
+                    else request.continue();
                 });
             },
             healable: true,
@@ -79,9 +79,17 @@ describe('a page that cannot start its program', () => {
             await page.goto(browser.site.url);
             await page.waitForSelector('#startup-failure');
             const shown = await page.evaluate(failureShown);
-            assert.deepEqual({ ...shown, text: undefined }, {
-                role: 'alert', visible: true, text: undefined, buttons: ['Erneut versuchen'], focused: true, window: 0,
-            });
+            assert.deepEqual(
+                { ...shown, text: undefined },
+                {
+                    role: 'alert',
+                    visible: true,
+                    text: undefined,
+                    buttons: ['Erneut versuchen'],
+                    focused: true,
+                    window: 0,
+                },
+            );
             assert.match(shown.text, /^Das Programm konnte nicht starten/);
 
             // The button loads the page again; once the cause is gone, the program runs.
@@ -102,7 +110,13 @@ describe('a page that cannot start its program', () => {
         const page = await browser.open('de-DE');
         assert.equal(await page.$('#startup-failure'), null);
         // The message waits in the page, unseen, for a failure.
-        assert.equal(await page.$eval('#startup-failure-template', (template) => template.content.querySelectorAll('#startup-failure').length), 1);
+        assert.equal(
+            await page.$eval(
+                '#startup-failure-template',
+                (template) => template.content.querySelectorAll('#startup-failure').length,
+            ),
+            1,
+        );
     });
 });
 
@@ -117,7 +131,10 @@ describe('a page that starts its program', () => {
             const NumberFormat = Intl.NumberFormat;
             window.firstNumberFormat = null;
             Intl.NumberFormat = function (...args) {
-                window.firstNumberFormat ??= { started: !document.querySelector('#Form1[inert]'), focus: document.activeElement?.id };
+                window.firstNumberFormat ??= {
+                    started: !document.querySelector('#Form1[inert]'),
+                    focus: document.activeElement?.id,
+                };
                 return new NumberFormat(...args);
             };
         });

@@ -9,8 +9,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
-export const SiteDir = process.env.VELMURAN_SITE_DIR
-    ?? fileURLToPath(new URL('../../build/web/site/', import.meta.url));
+export const SiteDir =
+    process.env.VELMURAN_SITE_DIR ?? fileURLToPath(new URL('../../build/web/site/', import.meta.url));
 
 // Hosted below a path, as on a shared server: a reference that is not relative misses the site.
 export const SitePath = '/velmuran/';
@@ -26,8 +26,8 @@ export const Project = (() => {
 // The tables every front end's tests share, written from C++ (tests/web/entry_cases_json.cpp) by
 // the web preset's build, which every script here runs on:
 // { entryCases, tabStops, estimateMessage: { prefix, suffix }, weightPrompt }.
-export const sharedTables = () => JSON.parse(readFileSync(process.env.VELMURAN_ENTRY_CASES
-    ?? path.join(SiteDir, '..', 'entry_cases.json'), 'utf8'));
+export const sharedTables = () =>
+    JSON.parse(readFileSync(process.env.VELMURAN_ENTRY_CASES ?? path.join(SiteDir, '..', 'entry_cases.json'), 'utf8'));
 
 const Types = {
     '.html': 'text/html; charset=utf-8',
@@ -44,9 +44,8 @@ export async function serveSite(dir = SiteDir) {
     const server = createServer(async (request, response) => {
         const { pathname } = new URL(request.url, 'http://127.0.0.1');
         const file = pathname.startsWith(SitePath) ? pathname.slice(SitePath.length) || 'index.html' : null;
-        const body = file && !file.split('/').includes('..')
-            ? await readFile(path.join(dir, file)).catch(() => null)
-            : null;
+        const body =
+            file && !file.split('/').includes('..') ? await readFile(path.join(dir, file)).catch(() => null) : null;
         requests.push({ path: pathname, status: body ? 200 : 404 });
         if (body) {
             response.writeHead(200, { 'Content-Type': Types[path.extname(file)], 'Cache-Control': 'no-cache' });
@@ -62,10 +61,11 @@ export async function serveSite(dir = SiteDir) {
         origin,
         url: origin + SitePath,
         requests,
-        close: () => new Promise((resolve) => {
-            server.closeAllConnections();
-            server.close(resolve);
-        }),
+        close: () =>
+            new Promise((resolve) => {
+                server.closeAllConnections();
+                server.close(resolve);
+            }),
     };
 }
 
@@ -85,15 +85,24 @@ export async function launchBrowser({ netLog: keepNetLog = true, preferences } =
         headless: true,
         userDataDir: profile,
         args: [
-            '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+            '--no-sandbox',
+            '--disable-gpu',
+            '--disable-quic',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
             // Chromium asks its maker's server about any page with entry fields (autofill
             // crowdsourcing), in the page's name though the page has no part in it. And for every
             // new browser context it builds its address bar's popup as a web page of its own, a
             // hundred files loaded and run beside the page under test on the same cores, though a
             // headless browser never shows it.
-            `--disable-features=${['AutofillServerCommunication',
-                'WebUIOmniboxPopup', 'WebUIOmniboxFullPopup', 'WebUIOmniboxAimPopup'].join(',')}`,
+            `--disable-features=${[
+                'AutofillServerCommunication',
+                'WebUIOmniboxPopup',
+                'WebUIOmniboxFullPopup',
+                'WebUIOmniboxAimPopup',
+            ].join(',')}`,
             // Nothing but the loopback address resolves, so a stray request fails at once.
             '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
             ...(keepNetLog ? [`--log-net-log=${netLog}`] : []),
@@ -116,7 +125,10 @@ function requestsOf(log) {
     const startJob = log.constants.logEventTypes.URL_REQUEST_START_JOB;
     return log.events
         .filter((event) => event.type === startJob && event.params?.url)
-        .map((event) => ({ url: event.params.url, topFrameSite: (event.params.network_isolation_key ?? '').split(' ')[0] }));
+        .map((event) => ({
+            url: event.params.url,
+            topFrameSite: (event.params.network_isolation_key ?? '').split(' ')[0],
+        }));
 }
 
 // A page whose browser language is `language`: its Accept-Language and navigator.language

@@ -10,7 +10,15 @@ import { describe, it } from 'node:test';
 import { withEngine } from './engines/index.mjs';
 import { pageInLanguage, sharedTables, windowShown } from './support.mjs';
 import {
-    Message, WorkedExampleMessage, activeId, byId, computeWorkedExample, messageGone, messageShown, selectionOf, valueOf,
+    Message,
+    WorkedExampleMessage,
+    activeId,
+    byId,
+    computeWorkedExample,
+    messageGone,
+    messageShown,
+    selectionOf,
+    valueOf,
 } from './cases/helpers.mjs';
 
 const { tabStops: TabStops, weightPrompt: WeightPrompt } = sharedTables();
@@ -24,12 +32,22 @@ describe('the entry cases, typed and pasted into the real fields', () => {
     // refused one lets the others through (a paste of the same would be refused whole).
     it('several characters typed at once each pass the typing rule', async () => {
         const page = await browser.open();
-        const typeAtOnce = (id, text) => page.puppeteer.$eval(byId(id), (field, typed) => {
-            field.focus();
-            field.setSelectionRange(0, field.value.length);
-            const event = new InputEvent('beforeinput', { inputType: 'insertText', data: typed, cancelable: true, bubbles: true });
-            return field.dispatchEvent(event) ? 'not cancelled' : field.value;
-        }, text);
+        const typeAtOnce = (id, text) =>
+            page.puppeteer.$eval(
+                byId(id),
+                (field, typed) => {
+                    field.focus();
+                    field.setSelectionRange(0, field.value.length);
+                    const event = new InputEvent('beforeinput', {
+                        inputType: 'insertText',
+                        data: typed,
+                        cancelable: true,
+                        bubbles: true,
+                    });
+                    return field.dispatchEvent(event) ? 'not cancelled' : field.value;
+                },
+                text,
+            );
         assert.equal(await typeAtOnce('Text2(1)', '1,5'), '1.5');
         assert.equal(await typeAtOnce('Text1', '8a0 kg'), '80');
         assert.equal(await typeAtOnce('Text3', '123'), '12');
@@ -37,13 +55,23 @@ describe('the entry cases, typed and pasted into the real fields', () => {
 
     it('a drop goes through the same check as a paste', async () => {
         const page = await browser.open();
-        const drop = (id, text) => page.puppeteer.$eval(byId(id), (field, dropped) => {
-            const data = new DataTransfer();
-            data.setData('text/plain', dropped);
-            const event = new InputEvent('beforeinput', { inputType: 'insertFromDrop', dataTransfer: data, cancelable: true, bubbles: true });
-            field.setSelectionRange(0, field.value.length);
-            return field.dispatchEvent(event) ? 'not cancelled' : field.value;
-        }, text);
+        const drop = (id, text) =>
+            page.puppeteer.$eval(
+                byId(id),
+                (field, dropped) => {
+                    const data = new DataTransfer();
+                    data.setData('text/plain', dropped);
+                    const event = new InputEvent('beforeinput', {
+                        inputType: 'insertFromDrop',
+                        dataTransfer: data,
+                        cancelable: true,
+                        bubbles: true,
+                    });
+                    field.setSelectionRange(0, field.value.length);
+                    return field.dispatchEvent(event) ? 'not cancelled' : field.value;
+                },
+                text,
+            );
         assert.equal(await drop('Text4', '12345'), '1234');
         assert.equal(await drop('Text4', '1,5'), '1.5');
         assert.equal(await drop('Text4', '1,5a'), '1.5');
@@ -71,7 +99,7 @@ describe('entering and leaving a field', () => {
         assert.equal(caret, caretEnd);
     });
 
-    it('a press on the window\'s ground or a frame keeps the focus and the field as they are', async () => {
+    it("a press on the window's ground or a frame keeps the focus and the field as they are", async () => {
         const page = await browser.open();
         await page.click(byId('Text1'));
         await page.keyboard.press('Backspace');
@@ -115,7 +143,7 @@ describe('entering and leaving a field', () => {
 describe('the tab order', () => {
     const browser = withEngine('chromium');
 
-    it('Tab from the start focus takes the description\'s focus order, Shift+Tab takes it back', async () => {
+    it("Tab from the start focus takes the description's focus order, Shift+Tab takes it back", async () => {
         const page = await browser.open();
         const forward = [await activeId(page)];
         for (let i = 1; i < TabStops.length; ++i) {
@@ -137,17 +165,20 @@ describe('the tab order', () => {
         assert.equal(await activeId(page), 'mn_datei');
         await page.focus(byId('Text4'));
         await page.keyboard.press('Tab');
-        assert.equal(await page.evaluate(() => document.getElementById('Form1').contains(document.activeElement)), false);
+        assert.equal(
+            await page.evaluate(() => document.getElementById('Form1').contains(document.activeElement)),
+            false,
+        );
     });
 });
 
 describe('the menu bar', () => {
     const browser = withEngine('chromium');
 
-    it('is a WAI-ARIA menu bar with the description\'s menus and access keys', async () => {
+    it("is a WAI-ARIA menu bar with the description's menus and access keys", async () => {
         const page = await browser.open();
-        const bar = await page.puppeteer.$eval('[role="menubar"]', (menubar) => [...menubar.querySelectorAll('[role="menuitem"], [role="separator"]')]
-            .map((item) => ({
+        const bar = await page.puppeteer.$eval('[role="menubar"]', (menubar) =>
+            [...menubar.querySelectorAll('[role="menuitem"], [role="separator"]')].map((item) => ({
                 id: item.id,
                 role: item.getAttribute('role'),
                 text: item.textContent,
@@ -155,18 +186,62 @@ describe('the menu bar', () => {
                 shortcut: item.getAttribute('aria-keyshortcuts'),
                 popup: item.getAttribute('aria-haspopup'),
                 inMenu: item.closest('[role="menu"]')?.getAttribute('aria-labelledby') ?? null,
-            })));
+            })),
+        );
         assert.deepEqual(bar, [
-            { id: 'mn_datei', role: 'menuitem', text: 'Datei', key: 'D', shortcut: 'Alt+D', popup: 'menu', inMenu: null },
+            {
+                id: 'mn_datei',
+                role: 'menuitem',
+                text: 'Datei',
+                key: 'D',
+                shortcut: 'Alt+D',
+                popup: 'menu',
+                inMenu: null,
+            },
             { id: 'mn_ende', role: 'menuitem', text: 'Ende', key: 'E', shortcut: 'E', popup: null, inMenu: 'mn_datei' },
-            { id: 'mn_berechnen', role: 'menuitem', text: 'Berechnen', key: 'B', shortcut: 'Alt+B', popup: null, inMenu: null },
-            { id: 'mn_hilfe', role: 'menuitem', text: 'Hilfe', key: 'H', shortcut: 'Alt+H', popup: 'menu', inMenu: null },
-            { id: 'mn_hilfe_prog', role: 'menuitem', text: 'Hilfe zum Programm', key: 'P', shortcut: 'P', popup: null, inMenu: 'mn_hilfe' },
+            {
+                id: 'mn_berechnen',
+                role: 'menuitem',
+                text: 'Berechnen',
+                key: 'B',
+                shortcut: 'Alt+B',
+                popup: null,
+                inMenu: null,
+            },
+            {
+                id: 'mn_hilfe',
+                role: 'menuitem',
+                text: 'Hilfe',
+                key: 'H',
+                shortcut: 'Alt+H',
+                popup: 'menu',
+                inMenu: null,
+            },
+            {
+                id: 'mn_hilfe_prog',
+                role: 'menuitem',
+                text: 'Hilfe zum Programm',
+                key: 'P',
+                shortcut: 'P',
+                popup: null,
+                inMenu: 'mn_hilfe',
+            },
             { id: 'mn_leer', role: 'separator', text: '', key: null, shortcut: null, popup: null, inMenu: 'mn_hilfe' },
-            { id: 'mn_info', role: 'menuitem', text: 'Info', key: null, shortcut: null, popup: null, inMenu: 'mn_hilfe' },
+            {
+                id: 'mn_info',
+                role: 'menuitem',
+                text: 'Info',
+                key: null,
+                shortcut: null,
+                popup: null,
+                inMenu: 'mn_hilfe',
+            },
         ]);
         // One tab stop for the whole bar.
-        assert.deepEqual(await page.puppeteer.$$eval('[role="menubar"] [tabindex="0"]', (items) => items.map((item) => item.id)), ['mn_datei']);
+        assert.deepEqual(
+            await page.puppeteer.$$eval('[role="menubar"] [tabindex="0"]', (items) => items.map((item) => item.id)),
+            ['mn_datei'],
+        );
     });
 
     // Choosing from the menu takes no focus from the field: it is not left (no refill) nor
@@ -216,17 +291,25 @@ describe('the window drawn into the page when the site is built', () => {
 
     // The window's elements as a screen reader and the eye get them: every element's tag,
     // attributes (but the build's numbering) and own text, and where each control is.
-    const snapshot = (page) => page.puppeteer.$eval('#Form1', (window) => [...window.querySelectorAll('*')].map((element) => ({
-        tag: element.tagName,
-        // The build writes the start option's state and the fields' texts as attributes; the
-        // program sets them, which is compared below.
-        attributes: [...element.attributes].filter((a) => !['data-n', 'style', 'checked', 'value'].includes(a.name))
-            .map((a) => `${a.name}=${a.value}`).sort(),
-        text: [...element.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE).map((node) => node.textContent).join(''),
-        box: element.matches('.placed') ? Object.values(element.getBoundingClientRect().toJSON()) : null,
-        value: element.value ?? null,
-        checked: element.checked ?? null,
-    })));
+    const snapshot = (page) =>
+        page.puppeteer.$eval('#Form1', (window) =>
+            [...window.querySelectorAll('*')].map((element) => ({
+                tag: element.tagName,
+                // The build writes the start option's state and the fields' texts as attributes; the
+                // program sets them, which is compared below.
+                attributes: [...element.attributes]
+                    .filter((a) => !['data-n', 'style', 'checked', 'value'].includes(a.name))
+                    .map((a) => `${a.name}=${a.value}`)
+                    .sort(),
+                text: [...element.childNodes]
+                    .filter((node) => node.nodeType === Node.TEXT_NODE)
+                    .map((node) => node.textContent)
+                    .join(''),
+                box: element.matches('.placed') ? Object.values(element.getBoundingClientRect().toJSON()) : null,
+                value: element.value ?? null,
+                checked: element.checked ?? null,
+            })),
+        );
 
     it('is the window the program draws itself, once it is started again', async () => {
         const page = await browser.open();
@@ -246,7 +329,9 @@ describe('the window drawn into the page when the site is built', () => {
         const page = await pageInLanguage(context, 'de-DE');
         // The module held back until the window has been tried.
         let release;
-        const held = new Promise((resolve) => { release = resolve; });
+        const held = new Promise((resolve) => {
+            release = resolve;
+        });
         await page.setRequestInterception(true);
         page.on('request', async (request) => {
             if (/\/velmuran\.[0-9a-f]{16}\.js$/.test(request.url())) await held;
@@ -307,7 +392,9 @@ describe('ending the program and starting it again', () => {
         await page.keyboard.press('Enter');
         await page.waitFor(() => !document.getElementById('Form1'));
         const ended = await page.puppeteer.$eval('.ended', (line) => ({
-            role: line.getAttribute('role'), text: line.querySelector('p').textContent, button: line.querySelector('button').textContent,
+            role: line.getAttribute('role'),
+            text: line.querySelector('p').textContent,
+            button: line.querySelector('button').textContent,
         }));
         assert.deepEqual(ended, { role: 'status', text: 'Das Programm wurde beendet.', button: 'Wieder starten' });
         assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Wieder starten');

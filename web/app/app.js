@@ -24,9 +24,10 @@ function startupFailed(reason) {
     again.focus();
 }
 
-const documentReady = document.readyState === 'loading'
-    ? new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
-    : Promise.resolve();
+const documentReady =
+    document.readyState === 'loading'
+        ? new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
+        : Promise.resolve();
 
 // Work that should not hold up the started window: done once that window is on the screen.
 const afterNextFrame = (work) => requestAnimationFrame(() => setTimeout(work));
@@ -49,10 +50,10 @@ try {
 // use fetches and checks every file, which should not compete with the first visit's start. A
 // browser may refuse (private modes, a policy, no HTTPS): the page works on, only not offline.
 if ('serviceWorker' in navigator) {
-    const register = () => navigator.serviceWorker.register('sw.js')
-        .catch((reason) => console.warn('The page is not kept for offline use:', reason));
-    if (document.readyState === 'complete')
-        afterNextFrame(register);
-    else
-        window.addEventListener('load', () => afterNextFrame(register), { once: true });
+    const register = () =>
+        navigator.serviceWorker
+            .register('sw.js')
+            .catch((reason) => console.warn('The page is not kept for offline use:', reason));
+    if (document.readyState === 'complete') afterNextFrame(register);
+    else window.addEventListener('load', () => afterNextFrame(register), { once: true });
 }

@@ -3,15 +3,17 @@
 // Intl throw; the estimate must still show, so such a browser gets the period, as in English.
 mergeInto(LibraryManager.library, {
     $language: {
-        decimalSeparator: function() {
+        decimalSeparator: function () {
             try {
                 const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
-                const decimal = parts.find(function(part) { return part.type === "decimal"; });
+                const decimal = parts.find(function (part) {
+                    return part.type === 'decimal';
+                });
                 if (navigator.language && decimal) return decimal.value;
-            } catch (error) {
+            } catch {
                 // An unusable language: the period.
             }
-            return ".";
+            return '.';
         },
     },
     // A page's first number format loads the browser's locale data, some 50 ms in Chromium, all of
@@ -21,7 +23,7 @@ mergeInto(LibraryManager.library, {
     $language__postset: "Module['loadNumberData'] = language.decimalSeparator;",
 
     velmuran_dom_decimal_separator__deps: ['$dom', '$language'],
-    velmuran_dom_decimal_separator: function() {
+    velmuran_dom_decimal_separator: function () {
         const separator = language.decimalSeparator();
         dom.put(0, separator);
         return separator.length;

@@ -27,9 +27,11 @@ function watchForReady() {
         if (!box) return false;
         answered = true;
         box.remove();
-        requestAnimationFrame(() => setTimeout(() => {
-            window.readyAt = performance.now();
-        }));
+        requestAnimationFrame(() =>
+            setTimeout(() => {
+                window.readyAt = performance.now();
+            }),
+        );
         return true;
     };
     // The start state comes with the focus moving or, should the focus come first, the elements.
@@ -37,9 +39,13 @@ function watchForReady() {
         if (ready()) observer.disconnect();
     });
     observer.observe(document, { childList: true, subtree: true });
-    document.addEventListener('focusin', () => {
-        if (ready()) observer.disconnect();
-    }, true);
+    document.addEventListener(
+        'focusin',
+        () => {
+            if (ready()) observer.disconnect();
+        },
+        true,
+    );
 }
 
 async function timeLoad(browser, url) {
@@ -68,15 +74,19 @@ try {
     const index = await readFile(path.join(SiteDir, 'index.html'), 'utf8');
     // Taken without the page's no-script line and without the inert state the page holds its
     // window in until the program runs.
-    const controls = /<main id="app">(.*)<\/main>/s.exec(index)[1]
+    const controls = /<main id="app">(.*)<\/main>/s
+        .exec(index)[1]
         .replace(/<noscript>.*?<\/noscript>/s, '')
         .replace(' inert=""', '');
-    await writeFile(path.join(floorDir, 'index.html'), `<!DOCTYPE html>
+    await writeFile(
+        path.join(floorDir, 'index.html'),
+        `<!DOCTYPE html>
 <html lang="de"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
 <title>Floor</title><link rel="stylesheet" href="style.css"><link rel="stylesheet" href="places.css">
 <script type="module" src="floor.js" async></script>
 </head><body><main id="app">${controls}</main></body></html>
-`);
+`,
+    );
     await cp(path.join(SiteDir, 'style.css'), path.join(floorDir, 'style.css'));
     await cp(path.join(SiteDir, 'places.css'), path.join(floorDir, 'places.css'));
     await cp(path.join(SiteDir, 'favicon.png'), path.join(floorDir, 'favicon.png'));
@@ -102,9 +112,15 @@ try {
     const ms = (value) => `${value.toFixed(1)} ms`;
     const report = (title, times) => {
         console.log(`${pairs} pairs, ${title} from the start of navigation, medians:`);
-        console.log(`  page  ${ms(median(times.page))}  (min ${ms(Math.min(...times.page))}, max ${ms(Math.max(...times.page))})`);
-        console.log(`  floor ${ms(median(times.floor))}  (min ${ms(Math.min(...times.floor))}, max ${ms(Math.max(...times.floor))})`);
-        console.log(`  page / floor: ${(median(times.page) / median(times.floor)).toFixed(2)}x (median of the pairs' ratios ${median(times.ratios).toFixed(2)}x)`);
+        console.log(
+            `  page  ${ms(median(times.page))}  (min ${ms(Math.min(...times.page))}, max ${ms(Math.max(...times.page))})`,
+        );
+        console.log(
+            `  floor ${ms(median(times.floor))}  (min ${ms(Math.min(...times.floor))}, max ${ms(Math.max(...times.floor))})`,
+        );
+        console.log(
+            `  page / floor: ${(median(times.page) / median(times.floor)).toFixed(2)}x (median of the pairs' ratios ${median(times.ratios).toFixed(2)}x)`,
+        );
     };
     report('ready', pairsOf.ready);
     report('start state shown (before the press)', pairsOf.start);

@@ -7,7 +7,8 @@ import { describe, it } from 'node:test';
 import { Project } from '../support.mjs';
 import { Message, activeId, byId, messageGone, messageShown } from './helpers.mjs';
 
-const Disclaimer = 'Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung dieses Programms enstehen, wird keine Haftung übernommen.';
+const Disclaimer =
+    'Warnung:  Das Ergebnis ist nur ein grober Schätzwert. Für Schäden, die durch die Nutzung dieses Programms enstehen, wird keine Haftung übernommen.';
 const SysInfoUnavailable = 'System-Informationen sind augenblicklich nicht verfügbar.';
 
 // The info dialog's controls in the description's order, with their texts.
@@ -45,10 +46,17 @@ export default function dialogs(engine) {
             await page.click(byId('Text3'));
             await page.click('#mn_berechnen');
             assert.equal(await messageShown(page), Message('0,00'));
-            assert.deepEqual(await page.evaluate(() => {
-                const box = document.querySelector('dialog.message');
-                return [box.matches(':modal'), box.querySelector('.title').textContent, box.contains(document.activeElement)];
-            }), [true, Project.name, true]);
+            assert.deepEqual(
+                await page.evaluate(() => {
+                    const box = document.querySelector('dialog.message');
+                    return [
+                        box.matches(':modal'),
+                        box.querySelector('.title').textContent,
+                        box.contains(document.activeElement),
+                    ];
+                }),
+                [true, Project.name, true],
+            );
             await page.click('dialog.message button');
             await messageGone(page);
             assert.equal(await activeId(page), 'Text3');
@@ -61,15 +69,33 @@ export default function dialogs(engine) {
             await page.keyboard.press('ArrowDown');
             await page.keyboard.press('Enter');
             await infoOpen(page);
-            assert.deepEqual(await page.evaluate(() => {
-                const dialog = document.getElementById('frmAbout');
-                return [dialog.matches(':modal'), dialog.querySelector('.title').textContent, dialog.getAttribute('aria-labelledby'),
-                    document.activeElement.id];
-            }), [true, `${Project.name}-Info`, 'frmAbout.title', 'frmAbout.cmdOK']);
-            assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#frmAbout .control')]
-                .map((control) => [control.id, control.textContent])), InfoControls);
-            assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('#frmAbout button u')]
-                .map((key) => key.textContent)), ['O', 'S']);
+            assert.deepEqual(
+                await page.evaluate(() => {
+                    const dialog = document.getElementById('frmAbout');
+                    return [
+                        dialog.matches(':modal'),
+                        dialog.querySelector('.title').textContent,
+                        dialog.getAttribute('aria-labelledby'),
+                        document.activeElement.id,
+                    ];
+                }),
+                [true, `${Project.name}-Info`, 'frmAbout.title', 'frmAbout.cmdOK'],
+            );
+            assert.deepEqual(
+                await page.evaluate(() =>
+                    [...document.querySelectorAll('#frmAbout .control')].map((control) => [
+                        control.id,
+                        control.textContent,
+                    ]),
+                ),
+                InfoControls,
+            );
+            assert.deepEqual(
+                await page.evaluate(() =>
+                    [...document.querySelectorAll('#frmAbout button u')].map((key) => key.textContent),
+                ),
+                ['O', 'S'],
+            );
             await page.chord('Alt', 'KeyS');
             await sysInfoShownOverInfo(page);
             await page.keyboard.press('Escape');
@@ -106,7 +132,10 @@ export default function dialogs(engine) {
             await page.click('#mn_info');
             await infoOpen(page);
             // innerText is the text as laid out: blanks the style collapses are gone from it.
-            const rendered = await page.evaluate((s) => document.querySelector(s).innerText, byId('frmAbout.lblDisclaimer'));
+            const rendered = await page.evaluate(
+                (s) => document.querySelector(s).innerText,
+                byId('frmAbout.lblDisclaimer'),
+            );
             assert.equal(rendered, Disclaimer);
             await page.click(byId('frmAbout.cmdOK'));
             await infoGone(page);

@@ -8,7 +8,8 @@ export const activeId = (page) => page.evaluate(() => document.activeElement?.id
 export const valueOf = (page, id) => page.evaluate((s) => document.querySelector(s).value, byId(id));
 
 // A field's selection: [start, end].
-export const selectionOf = (page, id) => page.evaluate((s) => {
-    const field = document.querySelector(s);
-    return [field.selectionStart, field.selectionEnd];
-}, byId(id));
+export const selectionOf = (page, id) =>
+    page.evaluate((s) => {
+        const field = document.querySelector(s);
+        return [field.selectionStart, field.selectionEnd];
+    }, byId(id));

@@ -12,10 +12,14 @@ const Started = { webkit: 'C' };
 
 export default function language(engine) {
     describe(`${engine.name}: a language that is no language tag`, () => {
-        it('computes with the period as separator', { skip: !Started[engine.name] && 'not started so in this engine' }, async () => {
-            const page = await engine.open(Started[engine.name]);
-            assert.equal(await page.evaluate(() => navigator.language), Started[engine.name]);
-            assert.equal(await computeWorkedExample(page), Message('0.38'));
-        });
+        it(
+            'computes with the period as separator',
+            { skip: !Started[engine.name] && 'not started so in this engine' },
+            async () => {
+                const page = await engine.open(Started[engine.name]);
+                assert.equal(await page.evaluate(() => navigator.language), Started[engine.name]);
+                assert.equal(await computeWorkedExample(page), Message('0.38'));
+            },
+        );
     });
 }

@@ -16,7 +16,9 @@ export default function layouts(engine) {
             it('shows every caption whole, no control over another, in both windows and a message box', async () => {
                 const page = await engine.open('de-DE', viewport);
                 const faults = {};
-                const look = async (where) => { faults[where] = await page.evaluate(captionFaults); };
+                const look = async (where) => {
+                    faults[where] = await page.evaluate(captionFaults);
+                };
                 await look('main window');
                 await page.click('#mn_datei');
                 await look('Datei open');
@@ -28,7 +30,13 @@ export default function layouts(engine) {
                 await page.click(byId('frmAbout.cmdSysInfo'));
                 await messageShown(page);
                 await look('message box');
-                assert.deepEqual(faults, { 'main window': [], 'Datei open': [], 'Hilfe open': [], 'info dialog': [], 'message box': [] });
+                assert.deepEqual(faults, {
+                    'main window': [],
+                    'Datei open': [],
+                    'Hilfe open': [],
+                    'info dialog': [],
+                    'message box': [],
+                });
             });
 
             it('shows the info dialog and a message box in the middle of the page', async () => {
@@ -38,7 +46,10 @@ export default function layouts(engine) {
                 const offCentre = (selector) => {
                     const box = document.querySelector(selector).getBoundingClientRect();
                     const { clientWidth, clientHeight } = document.documentElement;
-                    return [Math.round(box.left + box.width / 2 - clientWidth / 2), Math.round(box.top + box.height / 2 - clientHeight / 2)];
+                    return [
+                        Math.round(box.left + box.width / 2 - clientWidth / 2),
+                        Math.round(box.top + box.height / 2 - clientHeight / 2),
+                    ];
                 };
                 await page.click('#mn_hilfe');
                 await page.click('#mn_info');
@@ -46,7 +57,10 @@ export default function layouts(engine) {
                 const info = await page.evaluate(offCentre, '#frmAbout');
                 await page.click(byId('frmAbout.cmdSysInfo'));
                 await messageShown(page);
-                assert.deepEqual({ info, message: await page.evaluate(offCentre, 'dialog.message') }, { info: [0, 0], message: [0, 0] });
+                assert.deepEqual(
+                    { info, message: await page.evaluate(offCentre, 'dialog.message') },
+                    { info: [0, 0], message: [0, 0] },
+                );
             });
 
             it('draws the focus ring of each check box and option clear of its caption', async () => {
@@ -58,7 +72,8 @@ export default function layouts(engine) {
                     if (!input?.matches('.check > input, .option > input')) return null;
                     const style = getComputedStyle(input);
                     const reach = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
-                    const gap = input.nextElementSibling.getBoundingClientRect().left - input.getBoundingClientRect().right;
+                    const gap =
+                        input.nextElementSibling.getBoundingClientRect().left - input.getBoundingClientRect().right;
                     return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10 };
                 };
                 // Each reached by key: the start option, the other one chosen by an arrow key
@@ -81,65 +96,101 @@ export default function layouts(engine) {
             });
 
             if (name === 'desktop') {
-                it('puts every control at its place from the description, in twips at 96 dpi, in the design\'s fonts', async () => {
+                it("puts every control at its place from the description, in twips at 96 dpi, in the design's fonts", async () => {
                     const page = await engine.open('de-DE', viewport);
                     // Where each control is in its parent, and the client area's size, against
                     // the --x, --y, --w and --h the module wrote.
-                    const placed = await page.evaluate(() => [...document.querySelectorAll('#Form1 .placed, #Form1 .client')].map((element) => {
-                        const style = getComputedStyle(element);
-                        const box = element.getBoundingClientRect();
-                        const parent = element.parentElement.getBoundingClientRect();
-                        const place = ['--x', '--y', '--w', '--h'].map((property) => parseFloat(style.getPropertyValue(property)) || 0);
-                        const client = element.matches('.client');
-                        const at = client ? [0, 0, box.width, box.height] : [box.left - parent.left, box.top - parent.top, box.width, box.height];
-                        return { id: element.id || 'client', place: client ? [0, 0, ...place.slice(2)] : place, at };
-                    }));
+                    const placed = await page.evaluate(() =>
+                        [...document.querySelectorAll('#Form1 .placed, #Form1 .client')].map((element) => {
+                            const style = getComputedStyle(element);
+                            const box = element.getBoundingClientRect();
+                            const parent = element.parentElement.getBoundingClientRect();
+                            const place = ['--x', '--y', '--w', '--h'].map(
+                                (property) => parseFloat(style.getPropertyValue(property)) || 0,
+                            );
+                            const client = element.matches('.client');
+                            const at = client
+                                ? [0, 0, box.width, box.height]
+                                : [box.left - parent.left, box.top - parent.top, box.width, box.height];
+                            return {
+                                id: element.id || 'client',
+                                place: client ? [0, 0, ...place.slice(2)] : place,
+                                at,
+                            };
+                        }),
+                    );
                     assert.equal(placed.length, 22);
-                    assert.deepEqual(placed.filter(({ place, at }) => place.some((value, i) => value !== at[i])), []);
+                    assert.deepEqual(
+                        placed.filter(({ place, at }) => place.some((value, i) => value !== at[i])),
+                        [],
+                    );
                     // The description's rows: Text2(0) at 2040, 480, 1335 x 285 twips; the client
                     // area 8205 x 3090 twips.
                     assert.deepEqual(placed.find((p) => p.id === 'Text2(0)').at, [136, 32, 89, 19]);
                     assert.deepEqual(placed.find((p) => p.id === 'client').at.slice(2), [547, 206]);
 
-                    const fonts = await page.evaluate(() => ['#Frame1 > legend', '#Text1', '#Text3'].map((selector) => {
-                        const style = getComputedStyle(document.querySelector(selector));
-                        // WebKit writes the size to six places, the others to four.
-                        return `${Math.round(parseFloat(style.fontSize) * 1e4) / 1e4}px ${style.fontWeight}`;
-                    }));
+                    const fonts = await page.evaluate(() =>
+                        ['#Frame1 > legend', '#Text1', '#Text3'].map((selector) => {
+                            const style = getComputedStyle(document.querySelector(selector));
+                            // WebKit writes the size to six places, the others to four.
+                            return `${Math.round(parseFloat(style.fontSize) * 1e4) / 1e4}px ${style.fontWeight}`;
+                        }),
+                    );
                     // 8 pt and 9.75 pt bold: every caption fits at the design's size in Liberation Sans.
                     assert.deepEqual(fonts, ['10.6667px 400', '13px 700', '10.6667px 400']);
                 });
-
             } else {
                 it('stacks the frames in one column in tab order, with no sideways scrolling and targets of 44 px', async () => {
                     const page = await engine.open('de-DE', viewport);
-                    const frames = await page.evaluate(() => [...document.querySelectorAll('#Form1 fieldset.frame')].map((frame) => {
-                        const box = frame.getBoundingClientRect();
-                        return { id: frame.id, left: box.left, top: box.top, bottom: box.bottom, right: box.right };
-                    }));
-                    assert.deepEqual(frames.map((frame) => frame.id), ['Frame1', 'Frame2', 'Frame3', 'Frame4']);
+                    const frames = await page.evaluate(() =>
+                        [...document.querySelectorAll('#Form1 fieldset.frame')].map((frame) => {
+                            const box = frame.getBoundingClientRect();
+                            return { id: frame.id, left: box.left, top: box.top, bottom: box.bottom, right: box.right };
+                        }),
+                    );
+                    assert.deepEqual(
+                        frames.map((frame) => frame.id),
+                        ['Frame1', 'Frame2', 'Frame3', 'Frame4'],
+                    );
                     for (let i = 1; i < frames.length; ++i) {
                         assert.equal(frames[i].left, frames[0].left);
                         assert.ok(frames[i].top >= frames[i - 1].bottom, `${frames[i].id} below ${frames[i - 1].id}`);
                     }
                     assert.ok(frames.every((frame) => frame.right <= page.viewport.width));
-                    const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+                    const scroll = await page.evaluate(() => [
+                        document.documentElement.scrollWidth,
+                        document.documentElement.clientWidth,
+                    ]);
                     assert.ok(scroll[0] <= scroll[1], `scrolls sideways: ${scroll}`);
 
                     // Every target a finger can hit, as the column layout draws them with or
                     // without a touch screen; and the same with the info dialog open.
-                    const small = () => page.evaluate(() => [...document.querySelectorAll(
-                        '#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem')]
-                        .filter((target) => target.getClientRects().length > 0).map((target) => {
-                            const box = target.getBoundingClientRect();
-                            return { target: target.id || target.textContent, width: box.width, height: box.height };
-                        }).filter((box) => box.width < 44 || box.height < 44));
+                    const small = () =>
+                        page.evaluate(() =>
+                            [
+                                ...document.querySelectorAll(
+                                    '#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem',
+                                ),
+                            ]
+                                .filter((target) => target.getClientRects().length > 0)
+                                .map((target) => {
+                                    const box = target.getBoundingClientRect();
+                                    return {
+                                        target: target.id || target.textContent,
+                                        width: box.width,
+                                        height: box.height,
+                                    };
+                                })
+                                .filter((box) => box.width < 44 || box.height < 44),
+                        );
                     assert.deepEqual(await small(), []);
                     await page.click('#mn_hilfe');
                     await page.click('#mn_info');
                     await page.waitFor(() => document.querySelector('#frmAbout[open]') !== null);
                     assert.deepEqual(await small(), []);
-                    const dialog = await page.evaluate(() => document.getElementById('frmAbout').getBoundingClientRect().right);
+                    const dialog = await page.evaluate(
+                        () => document.getElementById('frmAbout').getBoundingClientRect().right,
+                    );
                     assert.ok(dialog <= page.viewport.width, `the info dialog ends at ${dialog}`);
                 });
 
@@ -148,11 +199,23 @@ export default function layouts(engine) {
                     const outside = [];
                     for (const menu of ['mn_datei', 'mn_hilfe']) {
                         await page.click(`#${menu}`);
-                        outside.push(...await page.evaluate((width) => [...document.querySelectorAll('[role="menu"]')]
-                            .filter((open) => open.getClientRects().length > 0)
-                            .map((open) => ({ menu: open.getAttribute("aria-labelledby"), box: open.getBoundingClientRect() }))
-                            .filter(({ box }) => box.left < 0 || box.right > width)
-                            .map(({ menu: name, box }) => `${name}: ${Math.round(box.left)}..${Math.round(box.right)}`), page.viewport.width));
+                        outside.push(
+                            ...(await page.evaluate(
+                                (width) =>
+                                    [...document.querySelectorAll('[role="menu"]')]
+                                        .filter((open) => open.getClientRects().length > 0)
+                                        .map((open) => ({
+                                            menu: open.getAttribute('aria-labelledby'),
+                                            box: open.getBoundingClientRect(),
+                                        }))
+                                        .filter(({ box }) => box.left < 0 || box.right > width)
+                                        .map(
+                                            ({ menu: name, box }) =>
+                                                `${name}: ${Math.round(box.left)}..${Math.round(box.right)}`,
+                                        ),
+                                page.viewport.width,
+                            )),
+                        );
                         await page.keyboard.press('Escape');
                     }
                     assert.deepEqual(outside, []);

@@ -11,16 +11,28 @@ export default function menus(engine) {
             // Each key, the item it reaches, and which of the two menus is open then (each says
             // "true" or "false" in aria-expanded).
             const steps = [
-                ['F10', 'mn_datei', []], ['ArrowRight', 'mn_berechnen', []], ['End', 'mn_hilfe', []], ['Home', 'mn_datei', []],
-                ['ArrowLeft', 'mn_hilfe', []], ['ArrowDown', 'mn_hilfe_prog', ['mn_hilfe']], ['ArrowDown', 'mn_info', ['mn_hilfe']],
-                ['ArrowDown', 'mn_hilfe_prog', ['mn_hilfe']], ['ArrowUp', 'mn_info', ['mn_hilfe']], ['Home', 'mn_hilfe_prog', ['mn_hilfe']],
-                ['End', 'mn_info', ['mn_hilfe']], ['ArrowRight', 'mn_ende', ['mn_datei']], ['Escape', 'mn_datei', []],
+                ['F10', 'mn_datei', []],
+                ['ArrowRight', 'mn_berechnen', []],
+                ['End', 'mn_hilfe', []],
+                ['Home', 'mn_datei', []],
+                ['ArrowLeft', 'mn_hilfe', []],
+                ['ArrowDown', 'mn_hilfe_prog', ['mn_hilfe']],
+                ['ArrowDown', 'mn_info', ['mn_hilfe']],
+                ['ArrowDown', 'mn_hilfe_prog', ['mn_hilfe']],
+                ['ArrowUp', 'mn_info', ['mn_hilfe']],
+                ['Home', 'mn_hilfe_prog', ['mn_hilfe']],
+                ['End', 'mn_info', ['mn_hilfe']],
+                ['ArrowRight', 'mn_ende', ['mn_datei']],
+                ['Escape', 'mn_datei', []],
                 ['Escape', 'Option1(0)', []],
             ];
-            const expandedMenus = () => page.evaluate(() => ['mn_datei', 'mn_hilfe']
-                .map((id) => [id, document.getElementById(id).getAttribute('aria-expanded')])
-                .filter(([, expanded]) => expanded !== 'false')
-                .map(([id, expanded]) => (expanded === 'true' ? id : `${id} ${expanded}`)));
+            const expandedMenus = () =>
+                page.evaluate(() =>
+                    ['mn_datei', 'mn_hilfe']
+                        .map((id) => [id, document.getElementById(id).getAttribute('aria-expanded')])
+                        .filter(([, expanded]) => expanded !== 'false')
+                        .map(([id, expanded]) => (expanded === 'true' ? id : `${id} ${expanded}`)),
+                );
             const reached = [];
             for (const [key] of steps) {
                 await page.keyboard.press(key);
@@ -52,7 +64,10 @@ export default function menus(engine) {
             assert.equal(await activeId(page), 'mn_hilfe_prog');
             await page.keyboard.press('KeyP');
             assert.equal(await activeId(page), 'Text3');
-            assert.equal(await page.evaluate(() => document.querySelectorAll('dialog, [role="menu"]:not([hidden])').length), 0);
+            assert.equal(
+                await page.evaluate(() => document.querySelectorAll('dialog, [role="menu"]:not([hidden])').length),
+                0,
+            );
         });
     });
 }

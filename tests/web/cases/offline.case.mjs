@@ -10,8 +10,10 @@ const NoServiceWorker = {};
 
 export default function offline(engine) {
     describe(`${engine.name}: offline`, () => {
-        it('reloads from the service worker\'s store and computes, with the server gone',
-            { skip: NoServiceWorker[engine.name] ?? false }, async () => {
+        it(
+            "reloads from the service worker's store and computes, with the server gone",
+            { skip: NoServiceWorker[engine.name] ?? false },
+            async () => {
                 const site = await serveSite();
                 try {
                     const page = await engine.open('de-DE', undefined, site.url);
@@ -25,6 +27,7 @@ export default function offline(engine) {
                 } finally {
                     await site.close();
                 }
-            });
+            },
+        );
     });
 }

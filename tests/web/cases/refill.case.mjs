@@ -10,12 +10,13 @@ import { activeId, byId, valueOf } from './helpers.mjs';
 const FocusQuirks = {
     // Safari, and Firefox on macOS, focus no pressed check box or option: the field loses the
     // focus to nothing, as the press's own default action, once the page's listeners ran.
-    'a pressed check box or option is not focused': () => window.addEventListener('mousedown', (event) => {
-        if (event.target.closest('label')?.querySelector('input[type=checkbox], input[type=radio]')) {
-            event.preventDefault();
-            document.activeElement?.blur();
-        }
-    }),
+    'a pressed check box or option is not focused': () =>
+        window.addEventListener('mousedown', (event) => {
+            if (event.target.closest('label')?.querySelector('input[type=checkbox], input[type=radio]')) {
+                event.preventDefault();
+                document.activeElement?.blur();
+            }
+        }),
     // Firefox, once the window was left by Tab, moves the focus by presses without a focus or
     // blur event until the page has the system's focus again.
     'no focus events reach the page': () => {

@@ -10,7 +10,7 @@ import { SiteDir, serveSite } from '../support.mjs';
 
 export default function startupFailure(engine) {
     describe(`${engine.name}: a page that cannot start`, () => {
-        it('the module\'s download failing: a German message with a button that tries again', async () => {
+        it("the module's download failing: a German message with a button that tries again", async () => {
             const dir = await mkdtemp(path.join(tmpdir(), 'velmuran-site-'));
             await cp(SiteDir, dir, { recursive: true });
             for (const file of await readdir(dir)) {

@@ -17,7 +17,12 @@ async function enterByKeyboard(page) {
 
 // Swiss German writes a point: the separator follows the language's conventions, not a rule of
 // "German means comma".
-const Figures = [['de-DE', '0,38'], ['en-US', '0.38'], ['de-CH', '0.38'], ['fr-FR', '0,38']];
+const Figures = [
+    ['de-DE', '0,38'],
+    ['en-US', '0.38'],
+    ['de-CH', '0.38'],
+    ['fr-FR', '0,38'],
+];
 
 export default function workedExample(engine) {
     describe(`${engine.name}: the worked example`, () => {
@@ -29,7 +34,10 @@ export default function workedExample(engine) {
                 await enterByKeyboard(page);
                 await page.chord('Alt', 'KeyB');
                 assert.equal(await messageShown(page), Message(figure));
-                assert.equal(await page.evaluate(() => document.activeElement.closest('dialog.message') !== null), true);
+                assert.equal(
+                    await page.evaluate(() => document.activeElement.closest('dialog.message') !== null),
+                    true,
+                );
                 await page.keyboard.press('Enter');
                 await messageGone(page);
                 assert.equal(await activeId(page), 'Text2(0)');

@@ -20,7 +20,9 @@ export async function startSession(binary, capabilities, env) {
     const port = await freePort();
     const driver = spawn(binary, [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let log = '';
-    driver.stderr.on('data', (chunk) => { log += chunk; });
+    driver.stderr.on('data', (chunk) => {
+        log += chunk;
+    });
     const exited = new Promise((resolve) => driver.once('exit', resolve));
     const base = `http://127.0.0.1:${port}`;
     const send = async (method, path, body) => {

@@ -18,12 +18,18 @@ class WebKitPage extends EnginePage {
         this.session = session;
     }
 
-    goto(url) { return this.session.navigate(url); }
+    goto(url) {
+        return this.session.navigate(url);
+    }
 
-    reload() { return this.session.command('POST', '/refresh', {}); }
+    reload() {
+        return this.session.command('POST', '/refresh', {});
+    }
 
     // The session is kept for the next page of its language.
-    close() { return this.session.navigate('about:blank'); }
+    close() {
+        return this.session.navigate('about:blank');
+    }
 
     evaluate(fn, ...args) {
         return this.session.execute(`return (${fn}).apply(null, arguments);`, args);
@@ -34,28 +40,39 @@ class WebKitPage extends EnginePage {
     }
 
     keys(steps) {
-        return this.session.actions([{
-            type: 'key',
-            id: 'keyboard',
-            actions: steps.map((step) => (step.down
-                ? { type: 'keyDown', value: webDriverKey(step.down) }
-                : { type: 'keyUp', value: webDriverKey(step.up) })),
-        }]);
+        return this.session.actions([
+            {
+                type: 'key',
+                id: 'keyboard',
+                actions: steps.map((step) =>
+                    step.down
+                        ? { type: 'keyDown', value: webDriverKey(step.down) }
+                        : { type: 'keyUp', value: webDriverKey(step.up) },
+                ),
+            },
+        ]);
     }
 
     async accessible(selector) {
         const element = await this.session.find(selector);
-        return { name: await this.session.element(element, 'computedlabel'), role: await this.session.element(element, 'computedrole') };
+        return {
+            name: await this.session.element(element, 'computedlabel'),
+            role: await this.session.element(element, 'computedrole'),
+        };
     }
 
-    screenshot() { return this.session.screenshot(); }
+    screenshot() {
+        return this.session.screenshot();
+    }
 
     // Each language's browser has a window of its own, and the last one opened holds the X
     // focus; a page in a window that is not the active one draws no focus at all. With no
     // window manager to ask, the window is found by a title of the moment and given the focus.
     async activate(display) {
         const mark = `velmuran-${process.pid}-${Date.now()}`;
-        await this.evaluate((title) => { document.title = title; }, mark);
+        await this.evaluate((title) => {
+            document.title = title;
+        }, mark);
         focusWindow(display, '--sync', '--name', mark);
     }
 
@@ -106,9 +123,13 @@ export async function webkit() {
         delete env.LANGUAGE;
         delete env.LC_ALL;
         delete env.LC_MESSAGES;
-        return startSession('WebKitWebDriver', {
-            'webkitgtk:browserOptions': { binary: MiniBrowser, args: ['--automation'] },
-        }, env);
+        return startSession(
+            'WebKitWebDriver',
+            {
+                'webkitgtk:browserOptions': { binary: MiniBrowser, args: ['--automation'] },
+            },
+            env,
+        );
     };
     return {
         name: 'webkit',

@@ -61,7 +61,7 @@ expect_installed() { # version product-code
     [ "$(value "$entry" Publisher)" = "Velmuran developers" ] || fail "$v: uninstall entry without the publisher"
     local icon
     icon=$(value "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$pc")" ProductIcon)
-    [ -n "$icon" ] && [ -f "$c/$(tr '\\' / <<<"${icon#C:\\}")" ] || fail "$v: the uninstall entry's icon '$icon' is missing"
+    { [ -n "$icon" ] && [ -f "$c/$(tr '\\' / <<<"${icon#C:\\}")" ]; } || fail "$v: the uninstall entry's icon '$icon' is missing"
 }
 
 expect_nothing_left() { # when

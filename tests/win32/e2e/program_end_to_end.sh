@@ -58,7 +58,7 @@ run() { # case expected-output driver-steps...
 set_decimal() { wine reg add "$locale_key" /v sDecimal /t REG_SZ /d "$1" /f >/dev/null; }
 
 echo "case: the result in the message box with the locale's decimal separator, then Datei > Ende"
-for separator in , .; do
+for separator in "," "."; do
     set_decimal "$separator"
     run "result with '$separator'" "result: Ihr Blutalkoholgehalt beträgt 0${separator}00 Promille !
 exit: 0" calculate end

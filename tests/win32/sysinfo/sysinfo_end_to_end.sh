@@ -56,8 +56,7 @@ expect_output() { # case actual expected
 
 # Started programs run on their own; wait for their mark.
 expect_started() { # case path-below-work
-    local i
-    for i in $(seq 100); do
+    for _ in $(seq 100); do
         [ -f "$work/$2.started" ] && return 0
         sleep 0.1
     done
