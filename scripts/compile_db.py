@@ -44,11 +44,13 @@ def clang(db, out, pattern, options):
         if not chosen.search(file):
             continue
         args = arguments(entry)
-        derived.append({
-            "directory": entry["directory"],
-            "file": file,
-            "command": shlex.join(["clang++", *options, *args[1:]]),
-        })
+        derived.append(
+            {
+                "directory": entry["directory"],
+                "file": file,
+                "command": shlex.join(["clang++", *options, *args[1:]]),
+            }
+        )
     if not derived:
         sys.exit(f"compile_db.py: no file of {db} matches {pattern}")
     Path(out).parent.mkdir(parents=True, exist_ok=True)

@@ -103,9 +103,10 @@ RELEASE_CHECK_PACKAGES=("${RELEASE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" diffos
 CLANG_PACKAGES=(clang libclang-rt-14-dev)
 # The fuzz targets: clang and the core, nothing of a front end.
 FUZZ_PACKAGES=(cmake ninja-build "${NUMBER_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
-# The Debian packages of scripts/check-format.sh and scripts/lint-web-shell.sh, the C++'s
-# formatter and the scripts' linter; the JavaScript's and CSS's tools are npm's (ensure_lint_tools).
-LINT_TOOL_PACKAGES=(clang-format shellcheck)
+# The Debian packages of scripts/check-format.sh and scripts/lint-scripts-and-styles.sh: the
+# C++'s formatter, the shell scripts' linter, the Python's linter and formatter; the JavaScript's
+# and CSS's tools are npm's (ensure_lint_tools).
+LINT_TOOL_PACKAGES=(clang-format shellcheck flake8 black)
 # The lint stage (scripts/stages/lint.sh): the program and its tests configured with clang, the
 # web build's and the Windows build's compile databases, the two checkers, python3 for reading
 # the compile databases, and the tools above.
@@ -163,7 +164,7 @@ load_project_info_fresh() {
 }
 
 # The files of ours that the linters and the formatter read, as paths from the top folder, one a
-# line: our_files shell|javascript|css. A shell script is a .sh file (the sourced ones have no
+# line: our_files shell|python|javascript|css. A shell script is a .sh file (the sourced ones have no
 # #!) or a file whose #! names a shell.
 our_files() {
     local top
@@ -173,6 +174,12 @@ our_files() {
         git -C "$top" ls-files '*.sh'
         git -C "$top" grep -lIE '^#!.*\b(ba|da)?sh\b' -- ':!*.sh' | while IFS= read -r file; do
             if head -n 1 "$top/$file" | grep -qE '^#!.*\b(ba|da)?sh\b'; then echo "$file"; fi
+        done
+        ;;
+    python)
+        git -C "$top" ls-files '*.py'
+        git -C "$top" grep -lIE '^#!.*\bpython' -- ':!*.py' | while IFS= read -r file; do
+            if head -n 1 "$top/$file" | grep -qE '^#!.*\bpython'; then echo "$file"; fi
         done
         ;;
     javascript) git -C "$top" ls-files '*.js' '*.mjs' '*.js.in' ;;

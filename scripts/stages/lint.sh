@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # clang-tidy (.clang-tidy) and cppcheck (.cppcheck-suppressions) over our own sources: the program,
 # its tests, benchmarks and fuzz targets, and the Windows and web front ends with their tests;
-# the scripts, the JavaScript and the style sheet through shellcheck, ESLint and Stylelint
-# (scripts/lint-web-shell.sh); and every source through its formatter, clang-format or Prettier
-# (scripts/check-format.sh). Any finding fails the stage.
+# the scripts, the Python, the JavaScript and the style sheet through shellcheck, flake8, ESLint
+# and Stylelint (scripts/lint-scripts-and-styles.sh); and every source through its formatter,
+# clang-format, black or Prettier (scripts/check-format.sh). Any finding fails the stage.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 . "$root/scripts/lib.sh"
@@ -73,7 +73,7 @@ lint "$windows" "$ours" --platform=win64 -D_WIN32 -DUNICODE --library=windows --
 # WebAssembly's int, long and pointers are 32 bits wide.
 lint "$web" "$ours" --platform=unix32 -D__EMSCRIPTEN__ --library=emscripten
 # The scripts, the JavaScript and the style sheet.
-bash "$root/scripts/lint-web-shell.sh" || status=1
+bash "$root/scripts/lint-scripts-and-styles.sh" || status=1
 # The sources' style (.clang-format, .prettierrc.json).
 bash "$root/scripts/check-format.sh" || status=1
 [ "$status" -eq 0 ] && echo "lint: clean"

@@ -134,16 +134,25 @@ def run_program(desktop, command, env, label, shots, expect):
     width, height = CLIENT
     # The frame adds at most a few pixels of border to the width; the menu bar and the title bar
     # add to the height. A tiled or maximized window is far larger.
-    run.check("the main window has its designed size", width <= main["width"] <= width + 8
-              and height < main["height"] <= height + 90, describe(main))
+    run.check(
+        "the main window has its designed size",
+        width <= main["width"] <= width + 8 and height < main["height"] <= height + 90,
+        describe(main),
+    )
     if "floating" in main:
         run.check("the main window floats", main["floating"])
     if "entry" in main and expect.get("installed", True):  # GNOME names the program in its top bar
-        run.check("the desktop knows the program by its entry", main["entry"] == f"{APP_ID}.desktop"
-                  and main["entry_name"] == TITLE, f"{main['entry']} named {main['entry_name']}")
+        run.check(
+            "the desktop knows the program by its entry",
+            main["entry"] == f"{APP_ID}.desktop" and main["entry_name"] == TITLE,
+            f"{main['entry']} named {main['entry_name']}",
+        )
     elif "entry" in main:
-        run.check("without an installed entry the desktop names the program by its title",
-                  main["entry_name"] == TITLE, f"named {main['entry_name']}")
+        run.check(
+            "without an installed entry the desktop names the program by its title",
+            main["entry_name"] == TITLE,
+            f"named {main['entry_name']}",
+        )
     frame_buttons(run, "the main window", main, expect, minimize=True)
     if not expect["centred"]:
         run.note(f"the main window is where the desktop put it: {describe(main)}")
@@ -164,8 +173,11 @@ def run_program(desktop, command, env, label, shots, expect):
         run.check("Alt+B shows the message box", True)
         main = run.main_window()
         if expect["centred"]:
-            run.check("the box is centred over the main window", centred_on(box, main),
-                      f"{describe(box)} over {describe(main)}")
+            run.check(
+                "the box is centred over the main window",
+                centred_on(box, main),
+                f"{describe(box)} over {describe(main)}",
+            )
         frame_buttons(run, "the box", box, expect)
         run.shot("box")
         run.desktop.key("Return")
@@ -177,8 +189,10 @@ def run_program(desktop, command, env, label, shots, expect):
         for key in ("Return", "Escape"):
             check_box_keys(run, key, expect["box_keys_after_click"])
     else:
-        run.note("after a click on the main window the box does not get the keyboard back: mutter does not"
-                 " let a Wayland client move it (why GNOME gets XWayland)")
+        run.note(
+            "after a click on the main window the box does not get the keyboard back: mutter does not"
+            " let a Wayland client move it (why GNOME gets XWayland)"
+        )
 
     # Hilfe, then its second entry, Info.
     run.desktop.key("h", ["Alt_L"])
@@ -190,8 +204,11 @@ def run_program(desktop, command, env, label, shots, expect):
         run.check("Hilfe ▸ Info shows the info dialog", True)
         if expect["centred"]:
             main = run.main_window()
-            run.check("the info dialog is centred over the main window", centred_on(info, main),
-                      f"{describe(info)} over {describe(main)}")
+            run.check(
+                "the info dialog is centred over the main window",
+                centred_on(info, main),
+                f"{describe(info)} over {describe(main)}",
+            )
         frame_buttons(run, "the info dialog", info, expect)
         run.shot("info")
         run.desktop.key("Escape")

@@ -57,22 +57,38 @@ class Gnome:
             env["XDG_CURRENT_DESKTOP"] = "GNOME"
             extension = self.session.dir(f"home/.local/share/gnome-shell/extensions/{EXTENSION}")
             with open(os.path.join(extension, "metadata.json"), "w") as f:
-                json.dump({"uuid": EXTENSION, "name": "Eval for tests", "description": "unsafe mode",
-                           "shell-version": ["43"]}, f)
+                json.dump(
+                    {
+                        "uuid": EXTENSION,
+                        "name": "Eval for tests",
+                        "description": "unsafe mode",
+                        "shell-version": ["43"],
+                    },
+                    f,
+                )
             with open(os.path.join(extension, "extension.js"), "w") as f:
                 f.write(EXTENSION_JS)
             self.session.start_buses(system_bus=True)
-            for schema, key, value in [("org.gnome.shell", "enabled-extensions", f"['{EXTENSION}']"),
-                                       ("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"),
-                                       ("org.gnome.mutter", "experimental-features", "['scale-monitor-framebuffer']")]:
+            for schema, key, value in [
+                ("org.gnome.shell", "enabled-extensions", f"['{EXTENSION}']"),
+                ("org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"),
+                ("org.gnome.mutter", "experimental-features", "['scale-monitor-framebuffer']"),
+            ]:
                 self.session.run(["gsettings", "set", schema, key, value])
             self.shell = self.session.start(
-                ["gnome-shell", "--headless", "--wayland", "--virtual-monitor", f"{width}x{height}"], "gnome-shell.log")
+                ["gnome-shell", "--headless", "--wayland", "--virtual-monitor", f"{width}x{height}"], "gnome-shell.log"
+            )
             wait_for("GNOME Shell's Eval", lambda: self._try_eval("1") == "1", timeout=60)
             # Leave the overview the Shell starts in.
-            wait_for("the overview to close", lambda: self.eval(
-                "if (Main.overview.visible && !Main.overview.animationInProgress) Main.overview.hide();"
-                " !Main.overview.visible && !Main.layoutManager._startingUp"), timeout=30, interval=0.5)
+            wait_for(
+                "the overview to close",
+                lambda: self.eval(
+                    "if (Main.overview.visible && !Main.overview.animationInProgress) Main.overview.hide();"
+                    " !Main.overview.visible && !Main.layoutManager._startingUp"
+                ),
+                timeout=30,
+                interval=0.5,
+            )
             self.env = dict(env)
             self.env["WAYLAND_DISPLAY"] = self._shell_env("WAYLAND_DISPLAY")
             self.env["DISPLAY"] = wait_for("XWayland's display", lambda: self._shell_env("DISPLAY"))
@@ -97,15 +113,15 @@ class Gnome:
         return self.bus
 
     def _call(self, name, path, interface, method, args, signature):
-        reply = self._bus().call_sync(name, path, interface, method, GLib.Variant(signature, args), None,
-                                      Gio.DBusCallFlags.NONE, 20000)
+        reply = self._bus().call_sync(
+            name, path, interface, method, GLib.Variant(signature, args), None, Gio.DBusCallFlags.NONE, 20000
+        )
         return reply.unpack()
 
     def _try_eval(self, script):
         """The JSON of what the script's last expression gives, or None if the Shell cannot say."""
         try:
-            ok, value = self._call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval", (script,),
-                                   "(s)")
+            ok, value = self._call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell", "Eval", (script,), "(s)")
         except GLib.Error:
             return None
         return value if ok else None
@@ -126,9 +142,11 @@ class Gnome:
         return self.eval(WINDOWS_JS)
 
     def screen(self):
-        return self.eval("(() => { const r = global.display.get_monitor_geometry(0);"
-                         " const a = Main.layoutManager.getWorkAreaForMonitor(0);"
-                         " return {width: r.width, height: r.height, work: {x: a.x, y: a.y, width: a.width, height: a.height}}; })()")
+        return self.eval(
+            "(() => { const r = global.display.get_monitor_geometry(0);"
+            " const a = Main.layoutManager.getWorkAreaForMonitor(0);"
+            " return {width: r.width, height: r.height, work: {x: a.x, y: a.y, width: a.width, height: a.height}}; })()"
+        )
 
     def key(self, keysym, modifiers=()):
         """Presses and releases a key by its X keysym name, with modifier keys held."""
@@ -138,21 +156,31 @@ class Gnome:
             calls.append(f"k.notify_keyval(t(), imports.gi.Clutter.KEY_{name}, imports.gi.Clutter.KeyState.PRESSED);")
         for name in reversed(keys):
             calls.append(f"k.notify_keyval(t(), imports.gi.Clutter.KEY_{name}, imports.gi.Clutter.KeyState.RELEASED);")
-        self.eval("(() => { const k = globalThis.velmuranKeyboard;"
-                  " const t = () => imports.gi.GLib.get_monotonic_time();" + "".join(calls) + " return true; })()")
+        self.eval(
+            "(() => { const k = globalThis.velmuranKeyboard;"
+            " const t = () => imports.gi.GLib.get_monotonic_time();" + "".join(calls) + " return true; })()"
+        )
 
     def click(self, x, y):
         """A left click at a point of the screen, in logical pixels."""
-        self.eval("(() => { const p = globalThis.velmuranPointer;"
-                  " const t = () => imports.gi.GLib.get_monotonic_time();"
-                  f" p.notify_absolute_motion(t(), {x}, {y});"
-                  " p.notify_button(t(), imports.gi.Clutter.BUTTON_PRIMARY, imports.gi.Clutter.ButtonState.PRESSED);"
-                  " p.notify_button(t(), imports.gi.Clutter.BUTTON_PRIMARY, imports.gi.Clutter.ButtonState.RELEASED);"
-                  " return true; })()")
+        self.eval(
+            "(() => { const p = globalThis.velmuranPointer;"
+            " const t = () => imports.gi.GLib.get_monotonic_time();"
+            f" p.notify_absolute_motion(t(), {x}, {y});"
+            " p.notify_button(t(), imports.gi.Clutter.BUTTON_PRIMARY, imports.gi.Clutter.ButtonState.PRESSED);"
+            " p.notify_button(t(), imports.gi.Clutter.BUTTON_PRIMARY, imports.gi.Clutter.ButtonState.RELEASED);"
+            " return true; })()"
+        )
 
     def screenshot(self, path):
-        ok, _ = self._call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
-                           "Screenshot", (False, False, path), "(bbs)")
+        ok, _ = self._call(
+            "org.gnome.Shell.Screenshot",
+            "/org/gnome/Shell/Screenshot",
+            "org.gnome.Shell.Screenshot",
+            "Screenshot",
+            (False, False, path),
+            "(bbs)",
+        )
         if not ok:
             raise RuntimeError(f"GNOME Shell took no picture into {path}")
 

@@ -37,7 +37,7 @@ def desktop_command(root):
     entry = next(os.path.join(applications, n) for n in os.listdir(applications) if n.endswith(".desktop"))
     for line in open(entry):
         if line.startswith("Exec="):
-            return [part for part in line[len("Exec="):].split() if not part.startswith("%")]
+            return [part for part in line[len("Exec=") :].split() if not part.startswith("%")]
     raise RuntimeError(f"{entry} has no Exec line")
 
 
@@ -52,14 +52,16 @@ def main(root, shots, names, build_tree=None):
             env.pop("QT_QPA_PLATFORM", None)
             for scale in SCALES:
                 applied = desktop.set_scale(scale)
-                failures += run_program(desktop, command, env, f"{name}-{applied:g}x", shots,
-                                        EXPECTED[(name, "session")])
+                failures += run_program(
+                    desktop, command, env, f"{name}-{applied:g}x", shots, EXPECTED[(name, "session")]
+                )
             desktop.set_scale(1)
             if name == "sway":
                 desktop.msg("focus_on_window_activation", "smart")
             forced = dict(env, QT_QPA_PLATFORM="wayland")
-            failures += run_program(desktop, command, forced, f"{name}-wayland-forced", shots,
-                                    EXPECTED[(name, "forced")])
+            failures += run_program(
+                desktop, command, forced, f"{name}-wayland-forced", shots, EXPECTED[(name, "forced")]
+            )
         finally:
             desktop.close()
     if build_tree:
@@ -67,8 +69,14 @@ def main(root, shots, names, build_tree=None):
         empty = tempfile.mkdtemp(prefix="velmuran-no-entry-")
         desktop = Gnome(empty)
         try:
-            failures += run_program(desktop, [build_tree], dict(desktop.env), "gnome-build-tree", shots,
-                                    dict(EXPECTED[("gnome", "session")], installed=False))
+            failures += run_program(
+                desktop,
+                [build_tree],
+                dict(desktop.env),
+                "gnome-build-tree",
+                shots,
+                dict(EXPECTED[("gnome", "session")], installed=False),
+            )
         finally:
             desktop.close()
             os.rmdir(empty)
@@ -84,5 +92,5 @@ if __name__ == "__main__":
     if "--build-tree" in arguments:
         at = arguments.index("--build-tree")
         program = os.path.abspath(arguments[at + 1])
-        del arguments[at:at + 2]
+        del arguments[at : at + 2]
     sys.exit(main(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), arguments or ["gnome", "sway"], program))

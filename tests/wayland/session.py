@@ -77,14 +77,16 @@ class Session:
     def start(self, argv, log, env=None):
         """Starts a process of the session, its output in the session's folder under `log`."""
         out = open(os.path.join(self.root, log), "wb")
-        process = subprocess.Popen(self.command(argv), env=env or self.env, stdout=out, stderr=subprocess.STDOUT,
-                                   start_new_session=True)
+        process = subprocess.Popen(
+            self.command(argv), env=env or self.env, stdout=out, stderr=subprocess.STDOUT, start_new_session=True
+        )
         self.processes.append(process)
         return process
 
     def run(self, argv, env=None, check=True, timeout=20):
-        return subprocess.run(self.command(argv), env=env or self.env, check=check, timeout=timeout,
-                              capture_output=True, text=True)
+        return subprocess.run(
+            self.command(argv), env=env or self.env, check=check, timeout=timeout, capture_output=True, text=True
+        )
 
     def log(self, name):
         path = os.path.join(self.root, name)

@@ -36,11 +36,19 @@ class Sway:
             sway_env = dict(env, WLR_BACKENDS="headless", WLR_LIBINPUT_NO_DEVICES="1", WLR_RENDERER="pixman")
             self.sway = self.session.start(["sway", "-c", config], "sway.log", env=sway_env)
             runtime = env["XDG_RUNTIME_DIR"]
-            socket = wait_for("sway's socket", lambda: next(
-                (os.path.join(runtime, n) for n in os.listdir(runtime) if n.startswith("sway-ipc.")), None))
+            socket = wait_for(
+                "sway's socket",
+                lambda: next(
+                    (os.path.join(runtime, n) for n in os.listdir(runtime) if n.startswith("sway-ipc.")), None
+                ),
+            )
             env["SWAYSOCK"] = socket
-            wayland = wait_for("sway's Wayland display", lambda: next(
-                (n for n in os.listdir(runtime) if n.startswith("wayland-") and not n.endswith(".lock")), None))
+            wayland = wait_for(
+                "sway's Wayland display",
+                lambda: next(
+                    (n for n in os.listdir(runtime) if n.startswith("wayland-") and not n.endswith(".lock")), None
+                ),
+            )
             self.env = dict(env, WAYLAND_DISPLAY=wayland)
             self.env["DISPLAY"] = wait_for("XWayland's display", self._x_display)
             vnc = os.path.join(runtime, "vnc")
@@ -74,12 +82,20 @@ class Sway:
         def walk(node, floating):
             if node.get("type") in ("con", "floating_con") and node.get("pid"):
                 rect = node["rect"]
-                found.append({
-                    "title": node.get("name"), "wayland": node.get("shell") == "xdg_shell",
-                    "app_id": node.get("app_id") or (node.get("window_properties") or {}).get("class"),
-                    "x": rect["x"], "y": rect["y"], "width": rect["width"], "height": rect["height"],
-                    "floating": floating, "focused": node.get("focused", False), "urgent": node.get("urgent", False),
-                })
+                found.append(
+                    {
+                        "title": node.get("name"),
+                        "wayland": node.get("shell") == "xdg_shell",
+                        "app_id": node.get("app_id") or (node.get("window_properties") or {}).get("class"),
+                        "x": rect["x"],
+                        "y": rect["y"],
+                        "width": rect["width"],
+                        "height": rect["height"],
+                        "floating": floating,
+                        "focused": node.get("focused", False),
+                        "urgent": node.get("urgent", False),
+                    }
+                )
             for child in node.get("nodes", []):
                 walk(child, floating)
             for child in node.get("floating_nodes", []):
@@ -113,8 +129,9 @@ class Sway:
         """A left click at a point of the screen, in logical pixels; the VNC picture is the
         output's own pixels."""
         screen = self.screen()
-        self.pointer.click(round(x * self.pointer.width / screen["width"]),
-                           round(y * self.pointer.height / screen["height"]))
+        self.pointer.click(
+            round(x * self.pointer.width / screen["width"]), round(y * self.pointer.height / screen["height"])
+        )
 
     def screenshot(self, path):
         self.session.run(["grim", path], env=self.env)

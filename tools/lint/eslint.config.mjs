@@ -1,5 +1,5 @@
 // ESLint's recommended rules over the page's JavaScript, its build tools and the web tests, each
-// with the globals of where it runs (scripts/lint-web-shell.sh passes the files, from the top
+// with the globals of where it runs (scripts/lint-scripts-and-styles.sh passes the files, from the top
 // folder, which the paths here start from). The .js and .mjs files are ES modules where not said.
 import js from '@eslint/js';
 import globals from 'globals';

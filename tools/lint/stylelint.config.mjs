@@ -1,4 +1,4 @@
-// Stylelint's standard rules over the page's style sheet (scripts/lint-web-shell.sh).
+// Stylelint's standard rules over the page's style sheet (scripts/lint-scripts-and-styles.sh).
 export default {
     extends: ['stylelint-config-standard'],
     rules: {
