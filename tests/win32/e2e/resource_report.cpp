@@ -167,9 +167,11 @@ void PrintIcon(const std::wstring& name, const std::vector<IconPicture>& picture
 // The program's icon, the one LoadIconW(instance, MAKEINTRESOURCEW(1)) gives.
 void PrintProgramIcon(HMODULE module)
 {
-    std::vector<IconPicture> pictures;
-    for (const GroupIconEntry& entry : Entries<GroupIconEntry>(ResourceBytes(module, RT_GROUP_ICON, 1)))
-        pictures.push_back(Described(entry, ResourceBytes(module, RT_ICON, entry.id)));
+    const auto entries = Entries<GroupIconEntry>(ResourceBytes(module, RT_GROUP_ICON, 1));
+    std::vector<IconPicture> pictures(entries.size());
+    std::transform(entries.begin(), entries.end(), pictures.begin(), [module](const GroupIconEntry& entry) {
+        return Described(entry, ResourceBytes(module, RT_ICON, entry.id));
+    });
     PrintIcon(L"icon 1", pictures);
 }
 
