@@ -81,7 +81,7 @@ ensure_browser_test_tools() {
 
 # What the cross build and Wine need on Debian 12 (scripts/wine-session.sh runs the tests).
 WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest "${NUMBER_PACKAGES[@]}" wine wine64
-    librsvg2-bin imagemagick xvfb xauth)
+    librsvg2-bin icoutils xvfb xauth)
 
 # What the Windows installer is made with: wixl and msibuild (msitools), and faketime, which
 # gives wixl the build date instead of the time it runs.
@@ -94,7 +94,7 @@ WINDOWS_TEST_PACKAGES=("${WINDOWS_PACKAGES[@]}" "${INSTALLER_PACKAGES[@]}" local
 # sign, git for the commit. The release stage's checks add diffoscope, openssl and Wine
 # (scripts/stages/release.sh).
 RELEASE_PACKAGES=("${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${INSTALLER_PACKAGES[@]}"
-    g++-mingw-w64-x86-64-posix googletest librsvg2-bin imagemagick dpkg-dev file osslsigncode git)
+    g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils dpkg-dev file osslsigncode git)
 # The release stage's checks on top: diffoscope to show where two builds differ, openssl for a
 # throwaway signing certificate, Wine to run and install what was signed.
 RELEASE_CHECK_PACKAGES=("${RELEASE_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" diffoscope openssl)

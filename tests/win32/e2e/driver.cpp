@@ -1,6 +1,7 @@
 // Drives the real velmuran.exe in a process of its own, through its windows, as a user would.
 //   velmuran_win32_e2e_driver PROGRAM STEP...   runs the program and the steps in order
 //   velmuran_win32_e2e_driver --resources PROGRAM   prints the program file's version and icon sizes
+//   velmuran_win32_e2e_driver --icon-file FILE.ico  prints the icon file's sizes the same way
 // Steps, each printing what the user would see:
 //   calculate      "&Berechnen" on the menu bar; "result: <message box text>", closed with OK
 //   info           Hilfe > Info; "info: <dialog title> modal|not modal"
@@ -235,8 +236,10 @@ int Run(const std::vector<std::wstring>& args)
 {
     if (args.size() == 2 && args[0] == L"--resources")
         return PrintResources(args[1]) ? 0 : 1;
+    if (args.size() == 2 && args[0] == L"--icon-file")
+        return PrintIconFile(args[1]) ? 0 : 1;
     if (args.size() < 2)
-        throw Failure("usage: velmuran_win32_e2e_driver PROGRAM STEP... | --resources PROGRAM");
+        throw Failure("usage: velmuran_win32_e2e_driver PROGRAM STEP... | --resources PROGRAM | --icon-file FILE.ico");
     Session session(args[0]);
     for (size_t i = 1; i < args.size(); ++i) {
         const std::wstring& step = args[i];

@@ -45,6 +45,12 @@ value() { # key name
 }
 key_exists() { wine reg query "$1" >/dev/null 2>&1; }
 
+# The installed program's icon as the driver lists an icon file's pictures.
+program_pictures() {
+    timeout 60 wine "$driver" --resources 'C:\Program Files\Velmuran\velmuran.exe' | tr -d '\r' \
+        | sed -n 's/^icon 1\( read\)\{0,1\}:/icon\1:/p'
+}
+
 expect_installed() { # version product-code
     local v=$1 pc=$2 found=0 s
     [ -f "$folder/velmuran.exe" ] || fail "$v: Program Files\\Velmuran\\velmuran.exe is missing"
@@ -59,9 +65,16 @@ expect_installed() { # version product-code
     [ "$(value "$entry" DisplayName)" = Velmuran ] || fail "$v: uninstall entry without the name Velmuran"
     [ "$(value "$entry" DisplayVersion)" = "$v" ] || fail "$v: uninstall entry shows version '$(value "$entry" DisplayVersion)'"
     [ "$(value "$entry" Publisher)" = "Velmuran developers" ] || fail "$v: uninstall entry without the publisher"
-    local icon
+    local icon pictures
     icon=$(value "HKLM\\Software\\Classes\\Installer\\Products\\$(packed "$pc")" ProductIcon)
-    { [ -n "$icon" ] && [ -f "$c/$(tr '\\' / <<<"${icon#C:\\}")" ]; } || fail "$v: the uninstall entry's icon '$icon' is missing"
+    if [ -n "$icon" ] && [ -f "$c/$(tr '\\' / <<<"${icon#C:\\}")" ]; then
+        # The icon the shortcut and the uninstall entry show: every picture of the program's own.
+        pictures=$(timeout 60 wine "$driver" --icon-file "$icon" | tr -d '\r')
+        [ -n "$pictures" ] && [ "$pictures" = "$(program_pictures)" ] || fail "$v: the installed icon's pictures differ from the program's:
+$pictures"
+    else
+        fail "$v: the uninstall entry's icon '$icon' is missing"
+    fi
 }
 
 expect_nothing_left() { # when

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +55,7 @@ bool PrintVersion(const std::wstring& program)
 }
 
 #pragma pack(push, 2)
+// An icon's directory entry in a resource, which names its picture by resource id...
 struct GroupIconEntry {
     BYTE width;
     BYTE height;
@@ -62,6 +65,17 @@ struct GroupIconEntry {
     WORD bitCount;
     DWORD bytes;
     WORD id;
+};
+// ... and in an .ico file, by where in the file it is.
+struct FileIconEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colours;
+    BYTE reserved;
+    WORD planes;
+    WORD bitCount;
+    DWORD bytes;
+    DWORD offset;
 };
 struct GroupIconHeader {
     WORD reserved;
@@ -79,21 +93,86 @@ std::string_view ResourceBytes(HMODULE module, const wchar_t* type, int id)
     return {static_cast<const char*>(LockResource(loaded)), SizeofResource(module, found)};
 }
 
-// The sizes in the program's icon, the one LoadIconW(instance, MAKEINTRESOURCEW(1)) gives.
-void PrintIcon(HMODULE module)
+// One picture of an icon as its directory describes it, and its bytes.
+struct IconPicture {
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+    std::string_view bytes;
+};
+
+// The entries of an icon's directory, of either kind, that lie within its bytes.
+template <typename Entry>
+std::span<const Entry> Entries(std::string_view directory)
 {
-    const std::string_view group = ResourceBytes(module, RT_GROUP_ICON, 1);
-    std::wstring line = L"icon 1:";
-    if (group.size() >= sizeof(GroupIconHeader)) {
-        const auto* header = reinterpret_cast<const GroupIconHeader*>(group.data());
-        const auto* entries = reinterpret_cast<const GroupIconEntry*>(group.data() + sizeof(GroupIconHeader));
-        for (WORD i = 0;
-             i < header->count && sizeof(GroupIconHeader) + (i + 1u) * sizeof(GroupIconEntry) <= group.size(); ++i)
-            line += L" " + std::to_wstring(entries[i].width ? entries[i].width : 256) + L"x"
-                    + std::to_wstring(entries[i].height ? entries[i].height : 256) + L"x"
-                    + std::to_wstring(entries[i].bitCount);
+    if (directory.size() < sizeof(GroupIconHeader))
+        return {};
+    const auto* header = reinterpret_cast<const GroupIconHeader*>(directory.data());
+    const std::size_t room = (directory.size() - sizeof(GroupIconHeader)) / sizeof(Entry);
+    return {reinterpret_cast<const Entry*>(directory.data() + sizeof(GroupIconHeader)),
+            std::min<std::size_t>(header->count, room)};
+}
+
+template <typename Entry>
+IconPicture Described(const Entry& entry, std::string_view bytes)
+{
+    return {entry.width ? entry.width : 256, entry.height ? entry.height : 256, entry.bitCount, bytes};
+}
+
+// A picture's bytes are a PNG file or a bitmap without its file header.
+const wchar_t* StoredAs(std::string_view bytes)
+{
+    constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+    if (bytes.empty())
+        return L"missing";
+    return bytes.starts_with(PngSignature) ? L"png" : L"bmp";
+}
+
+// Each picture as its directory lists it, how it is stored, and the size Windows makes of it
+// when it reads it on its own ("unreadable" when it cannot), as the shell does for each view:
+//   icon 1: 16x16x32 bmp ... 256x256x32 png
+//   icon 1 read: 16x16 ... 256x256
+void PrintIcon(const std::wstring& name, const std::vector<IconPicture>& pictures)
+{
+    std::wstring listed = name + L":";
+    std::wstring read = name + L" read:";
+    for (const IconPicture& picture : pictures) {
+        listed += L" " + std::to_wstring(picture.width) + L"x" + std::to_wstring(picture.height) + L"x"
+                  + std::to_wstring(picture.bitCount) + L" " + StoredAs(picture.bytes);
+        // Width and height 0: the picture's own size; 0x00030000: the icon format of all Windows
+        // since 3.0.
+        const HICON icon = picture.bytes.empty()
+                               ? nullptr
+                               : CreateIconFromResourceEx(
+                                   reinterpret_cast<BYTE*>(const_cast<char*>(picture.bytes.data())),
+                                   static_cast<DWORD>(picture.bytes.size()), TRUE, 0x00030000, 0, 0, LR_DEFAULTCOLOR);
+        ICONINFO info{};
+        BITMAP colour{};
+        if (icon && GetIconInfo(icon, &info) && info.hbmColor
+            && GetObjectW(info.hbmColor, sizeof colour, &colour) == sizeof colour)
+            read += L" " + std::to_wstring(colour.bmWidth) + L"x" + std::to_wstring(colour.bmHeight);
+        else
+            read += L" unreadable";
+        if (info.hbmColor)
+            DeleteObject(info.hbmColor);
+        if (info.hbmMask)
+            DeleteObject(info.hbmMask);
+        if (icon)
+            DestroyIcon(icon);
     }
-    Print(line);
+    Print(listed);
+    Print(read);
+}
+
+// The program's icon, the one LoadIconW(instance, MAKEINTRESOURCEW(1)) gives.
+void PrintProgramIcon(HMODULE module)
+{
+    const auto entries = Entries<GroupIconEntry>(ResourceBytes(module, RT_GROUP_ICON, 1));
+    std::vector<IconPicture> pictures(entries.size());
+    std::transform(entries.begin(), entries.end(), pictures.begin(), [module](const GroupIconEntry& entry) {
+        return Described(entry, ResourceBytes(module, RT_ICON, entry.id));
+    });
+    PrintIcon(L"icon 1", pictures);
 }
 
 // The settings the manifest asks of Windows, as the facts a reader checks.
@@ -125,9 +204,37 @@ bool PrintResources(const std::wstring& program)
         LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (!module)
         return false;
-    PrintIcon(module);
+    PrintProgramIcon(module);
     PrintManifest(module);
     FreeLibrary(module);
+    return true;
+}
+
+bool PrintIconFile(const std::wstring& file)
+{
+    const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size{};
+    std::string bytes;
+    DWORD got = 0;
+    // An icon file is a few hundred kilobytes at most.
+    bool read = GetFileSizeEx(handle, &size) && size.QuadPart < (1 << 24);
+    if (read) {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+        read = ReadFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) && got == bytes.size();
+    }
+    CloseHandle(handle);
+    if (!read)
+        return false;
+    const std::string_view all = bytes;
+    std::vector<IconPicture> pictures;
+    for (const FileIconEntry& entry : Entries<FileIconEntry>(all)) {
+        const bool inside = entry.offset <= all.size() && entry.bytes <= all.size() - entry.offset;
+        pictures.push_back(Described(entry, inside ? all.substr(entry.offset, entry.bytes) : std::string_view{}));
+    }
+    PrintIcon(L"icon", pictures);
     return true;
 }
 

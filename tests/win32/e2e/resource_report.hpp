@@ -6,5 +6,7 @@
 namespace velmuran_e2e {
 
 bool PrintResources(const std::wstring& program);
+// The pictures of an .ico file, as PrintResources prints the program's icon.
+bool PrintIconFile(const std::wstring& file);
 
 } // namespace velmuran_e2e
