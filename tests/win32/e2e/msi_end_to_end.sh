@@ -70,7 +70,7 @@ expect_installed() { # version product-code
     if [ -n "$icon" ] && [ -f "$c/$(tr '\\' / <<<"${icon#C:\\}")" ]; then
         # The icon the shortcut and the uninstall entry show: every picture of the program's own.
         pictures=$(timeout 60 wine "$driver" --icon-file "$icon" | tr -d '\r')
-        [ -n "$pictures" ] && [ "$pictures" = "$(program_pictures)" ] || fail "$v: the installed icon's pictures differ from the program's:
+        { [ -n "$pictures" ] && [ "$pictures" = "$(program_pictures)" ]; } || fail "$v: the installed icon's pictures differ from the program's:
 $pictures"
     else
         fail "$v: the uninstall entry's icon '$icon' is missing"
