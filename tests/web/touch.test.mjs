@@ -1,7 +1,7 @@
 // The page on touch screens, in Chromium's touch emulation (a coarse pointer, no hover): at any
 // width the column layout with 16 px field text and targets of at least 44 px, its menu bar in
 // view while the window scrolls, no hover highlight left behind by a finger; the keypad's decimal
-// key giving the period in a German region, and its Enter moving on in the window's tab order. A
+// key giving the period in a German region, and its Enter moving on down the screen. A
 // mouse at the same widths keeps the designed window, and a physical comma is the period too.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
@@ -123,26 +123,37 @@ describe('the keypad', () => {
         assert.equal(await press('NumpadDecimal', 'Delete'), '4');
     });
 
-    it('moves on with Enter ("next") in the window\'s tab order, inserting nothing', async () => {
-        const page = await browser.open('de-DE', Touch(390, 844));
-        const fields = ['Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text1', 'Text3', 'Text4'];
-        const after = async (id, key) => {
-            await page.focus(byId(id));
-            const before = await page.$eval(byId(id), (field) => field.value);
-            await page.keyboard.press(key);
-            return { from: await page.$eval(byId(id), (field) => field.value) === before, to: await page.evaluate(() => document.activeElement.id) };
-        };
-        for (const id of fields) {
-            const tab = await after(id, 'Tab');
-            const enter = await after(id, 'Enter');
-            // Past the last control Tab leaves the window; Enter stays.
-            assert.deepEqual(enter, { from: true, to: tab.to.startsWith('Text') || tab.to.startsWith('Check') || tab.to.startsWith('Option') ? tab.to : id }, id);
-        }
-        // The design's order, not the page's: on the page the weight's frame follows the drinks'.
-        assert.equal(await page.evaluate(() => {
-            const fields = [...document.querySelectorAll('#Form1 input[type="text"]')];
-            return fields[fields.indexOf(document.getElementById('Text2(4)')) + 1].id;
-        }), 'Text1');
-        assert.equal((await after('Text2(4)', 'Enter')).to, 'Text3');
-    });
+    // Down the screen, as the frames are drawn, in one column upright and in two sideways (the
+    // drinks' frame under the gender's, the weight's and the own drink's in the second column):
+    // not the tab order, which goes from the weight up to the first amount and from the last
+    // amount past the weight. The last field's key is "done": it puts the keypad away.
+    const OnScreen = ['Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text1', 'Text3', 'Text4'];
+    for (const viewport of [Touch(390, 844), Touch(844, 390)]) {
+        it(`moves on with Enter ("next") down the screen at ${viewport.width}x${viewport.height}, inserting nothing; Tab keeps the tab order`, async () => {
+            const page = await browser.open('de-DE', viewport);
+            const after = async (id, key) => {
+                await page.focus(byId(id));
+                const before = await page.$eval(byId(id), (field) => field.value);
+                await page.keyboard.press(key);
+                return { kept: await page.$eval(byId(id), (field) => field.value) === before, to: await page.evaluate(() => document.activeElement.id || document.activeElement.tagName) };
+            };
+            const hints = await page.$$eval('#Form1 input[type="text"]', (fields) => Object.fromEntries(fields.map((field) => [field.id, field.enterKeyHint])));
+            const moves = [];
+            for (const [i, id] of OnScreen.entries()) {
+                moves.push({ id, hint: hints[id], ...await after(id, 'Enter') });
+                assert.deepEqual(moves.at(-1), { id, hint: i + 1 < OnScreen.length ? 'next' : 'done', kept: true, to: OnScreen[i + 1] ?? 'BODY' });
+            }
+            // What is drawn: each field lower than the one before it, or in a column further right.
+            const boxes = await page.$$eval(OnScreen.map(byId).join(','), (fields) => Object.fromEntries(fields.map((field) => {
+                const box = field.getBoundingClientRect();
+                return [field.id, { left: box.left, top: box.top }];
+            })));
+            for (let i = 1; i < OnScreen.length; ++i) {
+                const [before, now] = [boxes[OnScreen[i - 1]], boxes[OnScreen[i]]];
+                assert.ok(now.top > before.top || now.left > before.left + 100, `${OnScreen[i]} is drawn before ${OnScreen[i - 1]}`);
+            }
+            assert.equal((await after('Text1', 'Tab')).to, 'Text2(0)');
+            assert.equal((await after('Text2(4)', 'Tab')).to, 'Text3');
+        });
+    }
 });
