@@ -120,8 +120,9 @@ describe('layouts by input', () => {
     }
 
     // Sideways and on a tablet, two columns of frames: the gender's and the drinks' frames, then
-    // the weight's and the own drink's, so the first screen shows every frame.
-    for (const viewport of [Touch(844, 390), Touch(820, 1180)]) {
+    // the weight's and the own drink's, so the first screen shows every frame; also at the
+    // narrowest width that takes two (46rem), every caption whole.
+    for (const viewport of [Touch(844, 390), Touch(820, 1180), Touch(736, 400)]) {
         it(`stacks the frames in two columns at ${viewport.width}x${viewport.height} (touch)`, async () => {
             const page = await browser.open('de-DE', viewport);
             const frames = await page.$$eval('#Form1 fieldset.frame', (all) => all.map((frame) => {
