@@ -144,9 +144,10 @@ std::vector<ControlIndex> FieldsOnScreen(const WindowDesign& window, int columns
 {
     // Frames stand in table order within a column and columns from the left: table order is
     // column by column. A client area without frames is one grid of its own.
-    std::vector<ControlIndex> containers;
-    for (const StackedFrame& stacked : StackFrames(window, columns))
-        containers.push_back(stacked.frame);
+    const std::vector<StackedFrame> stacked = StackFrames(window, columns);
+    std::vector<ControlIndex> containers(stacked.size());
+    std::transform(stacked.begin(), stacked.end(), containers.begin(),
+                   [](const StackedFrame& frame) { return frame.frame; });
     containers.push_back(NoControl);
     std::vector<ControlIndex> fields;
     for (const ControlIndex container : containers) {
