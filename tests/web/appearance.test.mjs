@@ -9,7 +9,16 @@ import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { SiteDir, byId, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown, withBrowser } from './support.mjs';
+import {
+    SiteDir,
+    byId,
+    launchBrowser,
+    messageShown,
+    pageInLanguage,
+    serveSite,
+    windowShown,
+    withBrowser,
+} from './support.mjs';
 
 const AxeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -17,16 +26,22 @@ async function axeViolations(page) {
     await page.evaluate(AxeSource);
     return page.evaluate(async () => {
         const results = await window.axe.run(document);
-        return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+        return results.violations.map(
+            (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`,
+        );
     });
 }
 
 // The relative luminance of a computed colour ("rgb(r, g, b)"), 0 for black to 1 for white.
 function luminance(colour) {
-    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => {
-        const s = c / 255;
-        return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, b] = colour
+        .match(/[\d.]+/g)
+        .slice(0, 3)
+        .map(Number)
+        .map((c) => {
+            const s = c / 255;
+            return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+        });
     return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
@@ -42,8 +57,11 @@ describe('dark mode', () => {
         it(`is dark and finds no accessibility violation, ${name}: the main window, a message box, the info dialog`, async () => {
             const page = await browser.open('de-DE', viewport);
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-            const colours = await page.evaluate(() => ['body', '#Form1', '#Text1'].map((selector) =>
-                getComputedStyle(document.querySelector(selector)).backgroundColor));
+            const colours = await page.evaluate(() =>
+                ['body', '#Form1', '#Text1'].map(
+                    (selector) => getComputedStyle(document.querySelector(selector)).backgroundColor,
+                ),
+            );
             for (const colour of colours) assert.ok(luminance(colour) < 0.1, `${colour} is not dark`);
             assert.ok(luminance(await page.$eval('#Form1', (window) => getComputedStyle(window).color)) > 0.7);
             assert.deepEqual(await axeViolations(page), []);
@@ -61,7 +79,7 @@ describe('dark mode', () => {
 
 // The frames' lines at least 3:1 against the window's face, as a control's edge, in both palettes:
 // the etched line of the designed layout and the frame's edge in the column layout.
-describe('the frames\' lines', () => {
+describe("the frames' lines", () => {
     const browser = withBrowser();
 
     for (const scheme of ['light', 'dark']) {
@@ -69,17 +87,26 @@ describe('the frames\' lines', () => {
             it(`stand out from the face, ${scheme}, ${name}`, async () => {
                 const page = await browser.open('de-DE', viewport);
                 await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
-                const lines = await page.$$eval('#Form1 fieldset.frame', (frames) => frames.map((frame) => {
-                    const etched = getComputedStyle(frame, '::before');
-                    const line = etched.borderTopStyle === 'solid' ? etched : getComputedStyle(frame);
-                    return { id: frame.id, line: line.borderTopColor, face: getComputedStyle(frame.closest('.window')).backgroundColor };
-                }));
+                const lines = await page.$$eval('#Form1 fieldset.frame', (frames) =>
+                    frames.map((frame) => {
+                        const etched = getComputedStyle(frame, '::before');
+                        const line = etched.borderTopStyle === 'solid' ? etched : getComputedStyle(frame);
+                        return {
+                            id: frame.id,
+                            line: line.borderTopColor,
+                            face: getComputedStyle(frame.closest('.window')).backgroundColor,
+                        };
+                    }),
+                );
                 assert.equal(lines.length, 4);
                 const ratio = ({ line, face }) => {
                     const [lighter, darker] = [luminance(line), luminance(face)].sort((a, b) => b - a);
                     return (lighter + 0.05) / (darker + 0.05);
                 };
-                assert.deepEqual(lines.filter((line) => ratio(line) < 3), []);
+                assert.deepEqual(
+                    lines.filter((line) => ratio(line) < 3),
+                    [],
+                );
             });
         }
     }
@@ -113,11 +140,13 @@ describe('forced colours (a high contrast theme)', () => {
         // The lines of the info dialog stand out from its face.
         await page.click('#mn_info');
         await page.waitForSelector('#frmAbout[open]');
-        const lines = await page.$$eval('#frmAbout .line', (all) => all.map((line) => ({
-            line: getComputedStyle(line).backgroundColor,
-            face: getComputedStyle(line.closest('dialog')).backgroundColor,
-            height: line.getBoundingClientRect().height,
-        })));
+        const lines = await page.$$eval('#frmAbout .line', (all) =>
+            all.map((line) => ({
+                line: getComputedStyle(line).backgroundColor,
+                face: getComputedStyle(line.closest('dialog')).backgroundColor,
+                height: line.getBoundingClientRect().height,
+            })),
+        );
         assert.equal(lines.length, 2);
         for (const { line, face, height } of lines) {
             assert.notEqual(line, face);
@@ -131,13 +160,18 @@ describe('forced colours (a high contrast theme)', () => {
         it(`keeps the title bar's edge and the dialog's backdrop, ${name}`, async () => {
             const page = await browser.open('de-DE', viewport);
             const session = await page.createCDPSession();
-            await session.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+            await session.send('Emulation.setEmulatedMedia', {
+                features: [{ name: 'forced-colors', value: 'active' }],
+            });
             const edge = await page.evaluate(() => {
                 const title = getComputedStyle(document.querySelector('#Form1 .title'));
                 const bar = getComputedStyle(document.querySelector('#Form1 .menubar'));
                 return {
                     sameFace: title.backgroundColor === bar.backgroundColor,
-                    edge: title.borderBottomStyle === 'solid' && parseFloat(title.borderBottomWidth) >= 1 && title.borderBottomColor !== bar.backgroundColor,
+                    edge:
+                        title.borderBottomStyle === 'solid' &&
+                        parseFloat(title.borderBottomWidth) >= 1 &&
+                        title.borderBottomColor !== bar.backgroundColor,
                 };
             });
             assert.deepEqual(edge, { sameFace: true, edge: true });
@@ -170,7 +204,7 @@ describe('around the window', () => {
         });
     });
 
-    it('gives a home screen an opaque icon of 180 px, and the manifest the page\'s background', async () => {
+    it("gives a home screen an opaque icon of 180 px, and the manifest the page's background", async () => {
         const page = await browser.open('de-DE');
         const icon = await page.$eval('link[rel="apple-touch-icon"]', (link) => link.href);
         assert.equal(icon, `${browser.site.url}apple-touch-icon.png`);
@@ -188,7 +222,12 @@ describe('around the window', () => {
 
         const manifest = JSON.parse(await readFile(path.join(SiteDir, 'manifest.webmanifest'), 'utf8'));
         const background = await page.$eval('body', (body) => getComputedStyle(body).backgroundColor);
-        const hex = (colour) => `#${colour.match(/\d+/g).slice(0, 3).map((c) => Number(c).toString(16).padStart(2, '0')).join('')}`;
+        const hex = (colour) =>
+            `#${colour
+                .match(/\d+/g)
+                .slice(0, 3)
+                .map((c) => Number(c).toString(16).padStart(2, '0'))
+                .join('')}`;
         assert.equal(manifest.background_color, hex(background));
     });
 });
@@ -219,11 +258,18 @@ describe('a minimum font size', () => {
         await page.waitForFunction(() => document.getElementById('Form1').classList.contains('column'));
         const shown = await page.evaluate(() => {
             const cut = [];
-            for (const caption of document.querySelectorAll('#Form1 legend, #Form1 .check > span, #Form1 .option > span, #Form1 .label, #Form1 .menuitem')) {
-                if (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight) cut.push(caption.textContent);
+            for (const caption of document.querySelectorAll(
+                '#Form1 legend, #Form1 .check > span, #Form1 .option > span, #Form1 .label, #Form1 .menuitem',
+            )) {
+                if (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight)
+                    cut.push(caption.textContent);
             }
             const field = document.getElementById('Text3');
-            return { cut, placed: getComputedStyle(field).position === 'absolute', size: parseFloat(getComputedStyle(field).fontSize) };
+            return {
+                cut,
+                placed: getComputedStyle(field).position === 'absolute',
+                size: parseFloat(getComputedStyle(field).fontSize),
+            };
         });
         assert.deepEqual(shown, { cut: [], placed: false, size: 16 });
     });

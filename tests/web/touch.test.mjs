@@ -17,7 +17,9 @@ const Mouse = (width, height) => ({ width, height, deviceScaleFactor: 1 });
 function touchFaults() {
     const faults = [];
     const shown = (element) => element.getClientRects().length > 0;
-    for (const target of document.querySelectorAll('#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem')) {
+    for (const target of document.querySelectorAll(
+        '#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem',
+    )) {
         const box = target.getBoundingClientRect();
         if (shown(target) && (box.width < 44 || box.height < 44))
             faults.push(`${target.id || target.textContent}: ${box.width}x${box.height}`);
@@ -26,8 +28,13 @@ function touchFaults() {
         if (parseFloat(getComputedStyle(field).fontSize) < 16)
             faults.push(`${field.id}: ${getComputedStyle(field).fontSize}`);
     }
-    for (const caption of document.querySelectorAll('.window legend, .check > span, .option > span, .window .label, .window button, .menubar .menuitem')) {
-        if (shown(caption) && (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight))
+    for (const caption of document.querySelectorAll(
+        '.window legend, .check > span, .option > span, .window .label, .window button, .menubar .menuitem',
+    )) {
+        if (
+            shown(caption) &&
+            (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight)
+        )
             faults.push(`${caption.id || caption.textContent} cut`);
     }
     if (document.documentElement.scrollWidth > document.documentElement.clientWidth) faults.push('scrolls sideways');
@@ -37,10 +44,14 @@ function touchFaults() {
 // The contrast of two computed colours ("rgb(r, g, b)"), from 1 to 21.
 function contrast(a, b) {
     const luminance = (colour) => {
-        const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => {
-            const s = c / 255;
-            return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-        });
+        const [r, g, b] = colour
+            .match(/[\d.]+/g)
+            .slice(0, 3)
+            .map(Number)
+            .map((c) => {
+                const s = c / 255;
+                return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+            });
         return 0.2126 * r + 0.7152 * g + 0.0722 * b;
     };
     const [lighter, darker] = [luminance(a), luminance(b)].sort((x, y) => y - x);
@@ -53,7 +64,10 @@ describe('layouts by input', () => {
     const browser = withBrowser();
 
     // A phone turned sideways and a tablet, by finger; the same widths by mouse.
-    for (const [name, viewport] of [['a phone sideways', Touch(844, 390)], ['a tablet', Touch(1024, 768)]]) {
+    for (const [name, viewport] of [
+        ['a phone sideways', Touch(844, 390)],
+        ['a tablet', Touch(1024, 768)],
+    ]) {
         it(`gives ${name} (${viewport.width}x${viewport.height}, touch) the column layout with 16 px text and 44 px targets`, async () => {
             const page = await browser.open('de-DE', viewport);
             assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
@@ -79,12 +93,15 @@ describe('layouts by input', () => {
         await page.tap(byId('Text2(0)'));
         await page.keyboard.type('500');
         await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
-        assert.ok(await page.evaluate(() => window.scrollY) > 100, 'the window does not scroll');
+        assert.ok((await page.evaluate(() => window.scrollY)) > 100, 'the window does not scroll');
         const hit = await page.$eval('#mn_berechnen', (item) => {
             const box = item.getBoundingClientRect();
             const x = box.left + box.width / 2;
             const y = box.top + box.height / 2;
-            return { inView: box.top >= 0 && box.bottom <= innerHeight, onTop: document.elementFromPoint(x, y)?.closest('#mn_berechnen') === item };
+            return {
+                inView: box.top >= 0 && box.bottom <= innerHeight,
+                onTop: document.elementFromPoint(x, y)?.closest('#mn_berechnen') === item,
+            };
         });
         assert.deepEqual(hit, { inView: true, onTop: true });
         await page.tap('#mn_berechnen');
@@ -94,7 +111,11 @@ describe('layouts by input', () => {
     // The bar's one command, "Berechnen", stands out from the bar and its menus as the page's
     // primary action, still the bar's menu item by role and name; no access key is underlined,
     // as there is no Alt key. A mouse keeps the plain bar, underlines and all.
-    for (const [input, viewport] of [['touch', Touch(360, 740)], ['touch', Touch(844, 390)], ['mouse', Mouse(800, 600)]]) {
+    for (const [input, viewport] of [
+        ['touch', Touch(360, 740)],
+        ['touch', Touch(844, 390)],
+        ['mouse', Mouse(800, 600)],
+    ]) {
         it(`draws "Berechnen" as ${input === 'touch' ? 'the primary action' : 'a plain entry'} and ${input === 'touch' ? 'no' : 'the'} access keys underlined, ${input} at ${viewport.width}x${viewport.height}`, async () => {
             const page = await browser.open('de-DE', viewport);
             const look = await page.evaluate(() => {
@@ -106,14 +127,25 @@ describe('layouts by input', () => {
                     parentRole: item.closest('[role="menubar"]') !== null,
                     name: item.textContent,
                     standsOut: ![style('.menubar').backgroundColor, 'rgba(0, 0, 0, 0)'].includes(face),
-                    underlined: [...document.querySelectorAll('#Form1 u')].filter((key) => getComputedStyle(key).textDecorationLine.includes('underline')).length,
+                    underlined: [...document.querySelectorAll('#Form1 u')].filter((key) =>
+                        getComputedStyle(key).textDecorationLine.includes('underline'),
+                    ).length,
                 };
             });
             const touch = input === 'touch';
-            assert.deepEqual(look, { role: 'menuitem', parentRole: true, name: 'Berechnen', standsOut: touch, underlined: touch ? 0 : 5 });
+            assert.deepEqual(look, {
+                role: 'menuitem',
+                parentRole: true,
+                name: 'Berechnen',
+                standsOut: touch,
+                underlined: touch ? 0 : 5,
+            });
             if (touch) {
                 // Its caption against its face at least 4.5:1, as any text.
-                const [ink, face] = await page.$eval('#mn_berechnen', (item) => [getComputedStyle(item).color, getComputedStyle(item).backgroundColor]);
+                const [ink, face] = await page.$eval('#mn_berechnen', (item) => [
+                    getComputedStyle(item).color,
+                    getComputedStyle(item).backgroundColor,
+                ]);
                 assert.ok(contrast(ink, face) >= 4.5, `${ink} on ${face}`);
             }
         });
@@ -125,12 +157,22 @@ describe('layouts by input', () => {
     for (const viewport of [Touch(844, 390), Touch(820, 1180), Touch(736, 400)]) {
         it(`stacks the frames in two columns at ${viewport.width}x${viewport.height} (touch)`, async () => {
             const page = await browser.open('de-DE', viewport);
-            const frames = await page.$$eval('#Form1 fieldset.frame', (all) => all.map((frame) => {
-                const box = frame.getBoundingClientRect();
-                return { id: frame.id, left: Math.round(box.left), top: Math.round(box.top), bottom: Math.round(box.bottom) };
-            }));
+            const frames = await page.$$eval('#Form1 fieldset.frame', (all) =>
+                all.map((frame) => {
+                    const box = frame.getBoundingClientRect();
+                    return {
+                        id: frame.id,
+                        left: Math.round(box.left),
+                        top: Math.round(box.top),
+                        bottom: Math.round(box.bottom),
+                    };
+                }),
+            );
             const [gender, drinks, weight, own] = frames;
-            assert.deepEqual(frames.map((frame) => frame.id), ['Frame1', 'Frame2', 'Frame3', 'Frame4']);
+            assert.deepEqual(
+                frames.map((frame) => frame.id),
+                ['Frame1', 'Frame2', 'Frame3', 'Frame4'],
+            );
             assert.ok(drinks.left === gender.left && drinks.top > gender.bottom, JSON.stringify(frames));
             assert.ok(weight.left > gender.left + 200 && weight.top === gender.top, JSON.stringify(frames));
             assert.ok(own.left === weight.left && own.top > weight.bottom, JSON.stringify(frames));
@@ -141,7 +183,9 @@ describe('layouts by input', () => {
 
     it('keeps one column of frames on a phone held upright', async () => {
         const page = await browser.open('de-DE', Touch(360, 740));
-        const lefts = await page.$$eval('#Form1 fieldset.frame', (all) => all.map((frame) => Math.round(frame.getBoundingClientRect().left)));
+        const lefts = await page.$$eval('#Form1 fieldset.frame', (all) =>
+            all.map((frame) => Math.round(frame.getBoundingClientRect().left)),
+        );
         assert.equal(new Set(lefts).size, 1, lefts.join(' '));
     });
 
@@ -161,8 +205,9 @@ describe('layouts by input', () => {
     it('leaves no hover highlight where a finger touched', async () => {
         const page = await browser.open('de-DE', Touch(844, 390));
         await page.hover('#mn_datei');
-        const [touched, untouched] = await page.evaluate(() => ['#mn_datei', '#mn_hilfe'].map((id) =>
-            getComputedStyle(document.querySelector(id)).backgroundColor));
+        const [touched, untouched] = await page.evaluate(() =>
+            ['#mn_datei', '#mn_hilfe'].map((id) => getComputedStyle(document.querySelector(id)).backgroundColor),
+        );
         assert.equal(touched, untouched);
     });
 });
@@ -191,15 +236,20 @@ describe('the keypad', () => {
 
     // A computer's numeric keypad: its decimal key is the decimal point whatever the layout makes
     // of it (German ",", Arabic "\u066b").
-    it('a numeric keypad\'s decimal key gives the period under any layout', async () => {
+    it("a numeric keypad's decimal key gives the period under any layout", async () => {
         const page = await browser.open('de-DE', Mouse(800, 600));
-        const press = (code, key) => page.$eval(byId('Text4'), (field, pressed) => {
-            field.focus();
-            field.value = '4';
-            field.setSelectionRange(1, 1);
-            field.dispatchEvent(new KeyboardEvent('keydown', { ...pressed, cancelable: true, bubbles: true }));
-            return field.value;
-        }, { code, key });
+        const press = (code, key) =>
+            page.$eval(
+                byId('Text4'),
+                (field, pressed) => {
+                    field.focus();
+                    field.value = '4';
+                    field.setSelectionRange(1, 1);
+                    field.dispatchEvent(new KeyboardEvent('keydown', { ...pressed, cancelable: true, bubbles: true }));
+                    return field.value;
+                },
+                { code, key },
+            );
         for (const key of [',', '\u066b', '.']) assert.equal(await press('NumpadDecimal', key), '4.', key);
         // With Num Lock off the key is Delete, which a synthetic event does not carry out.
         assert.equal(await press('NumpadDecimal', 'Delete'), '4');
@@ -217,22 +267,39 @@ describe('the keypad', () => {
                 await page.focus(byId(id));
                 const before = await page.$eval(byId(id), (field) => field.value);
                 await page.keyboard.press(key);
-                return { kept: await page.$eval(byId(id), (field) => field.value) === before, to: await page.evaluate(() => document.activeElement.id || document.activeElement.tagName) };
+                return {
+                    kept: (await page.$eval(byId(id), (field) => field.value)) === before,
+                    to: await page.evaluate(() => document.activeElement.id || document.activeElement.tagName),
+                };
             };
-            const hints = await page.$$eval('#Form1 input[type="text"]', (fields) => Object.fromEntries(fields.map((field) => [field.id, field.enterKeyHint])));
+            const hints = await page.$$eval('#Form1 input[type="text"]', (fields) =>
+                Object.fromEntries(fields.map((field) => [field.id, field.enterKeyHint])),
+            );
             const moves = [];
             for (const [i, id] of OnScreen.entries()) {
-                moves.push({ id, hint: hints[id], ...await after(id, 'Enter') });
-                assert.deepEqual(moves.at(-1), { id, hint: i + 1 < OnScreen.length ? 'next' : 'done', kept: true, to: OnScreen[i + 1] ?? 'BODY' });
+                moves.push({ id, hint: hints[id], ...(await after(id, 'Enter')) });
+                assert.deepEqual(moves.at(-1), {
+                    id,
+                    hint: i + 1 < OnScreen.length ? 'next' : 'done',
+                    kept: true,
+                    to: OnScreen[i + 1] ?? 'BODY',
+                });
             }
             // What is drawn: each field lower than the one before it, or in a column further right.
-            const boxes = await page.$$eval(OnScreen.map(byId).join(','), (fields) => Object.fromEntries(fields.map((field) => {
-                const box = field.getBoundingClientRect();
-                return [field.id, { left: box.left, top: box.top }];
-            })));
+            const boxes = await page.$$eval(OnScreen.map(byId).join(','), (fields) =>
+                Object.fromEntries(
+                    fields.map((field) => {
+                        const box = field.getBoundingClientRect();
+                        return [field.id, { left: box.left, top: box.top }];
+                    }),
+                ),
+            );
             for (let i = 1; i < OnScreen.length; ++i) {
                 const [before, now] = [boxes[OnScreen[i - 1]], boxes[OnScreen[i]]];
-                assert.ok(now.top > before.top || now.left > before.left + 100, `${OnScreen[i]} is drawn before ${OnScreen[i - 1]}`);
+                assert.ok(
+                    now.top > before.top || now.left > before.left + 100,
+                    `${OnScreen[i]} is drawn before ${OnScreen[i - 1]}`,
+                );
             }
             assert.equal((await after('Text1', 'Tab')).to, 'Text2(0)');
             assert.equal((await after('Text2(4)', 'Tab')).to, 'Text3');

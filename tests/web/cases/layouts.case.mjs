@@ -15,7 +15,9 @@ export default function layouts(engine) {
             it('shows every caption whole, no control over another, in both windows and a message box', async () => {
                 const page = await engine.open('de-DE', viewport);
                 const faults = {};
-                const look = async (where) => { faults[where] = await page.evaluate(captionFaults); };
+                const look = async (where) => {
+                    faults[where] = await page.evaluate(captionFaults);
+                };
                 await look('main window');
                 await page.click('#mn_datei');
                 await look('Datei open');
@@ -27,7 +29,13 @@ export default function layouts(engine) {
                 await page.click(byId('frmAbout.cmdSysInfo'));
                 await messageShown(page);
                 await look('message box');
-                assert.deepEqual(faults, { 'main window': [], 'Datei open': [], 'Hilfe open': [], 'info dialog': [], 'message box': [] });
+                assert.deepEqual(faults, {
+                    'main window': [],
+                    'Datei open': [],
+                    'Hilfe open': [],
+                    'info dialog': [],
+                    'message box': [],
+                });
             });
 
             it('shows the info dialog and a message box in the middle of the page', async () => {
@@ -37,7 +45,10 @@ export default function layouts(engine) {
                 const offCentre = (selector) => {
                     const box = document.querySelector(selector).getBoundingClientRect();
                     const { clientWidth, clientHeight } = document.documentElement;
-                    return [Math.round(box.left + box.width / 2 - clientWidth / 2), Math.round(box.top + box.height / 2 - clientHeight / 2)];
+                    return [
+                        Math.round(box.left + box.width / 2 - clientWidth / 2),
+                        Math.round(box.top + box.height / 2 - clientHeight / 2),
+                    ];
                 };
                 await page.click('#mn_hilfe');
                 await page.click('#mn_info');
@@ -45,7 +56,10 @@ export default function layouts(engine) {
                 const info = await page.evaluate(offCentre, '#frmAbout');
                 await page.click(byId('frmAbout.cmdSysInfo'));
                 await messageShown(page);
-                assert.deepEqual({ info, message: await page.evaluate(offCentre, 'dialog.message') }, { info: [0, 0], message: [0, 0] });
+                assert.deepEqual(
+                    { info, message: await page.evaluate(offCentre, 'dialog.message') },
+                    { info: [0, 0], message: [0, 0] },
+                );
             });
 
             it('draws the focus ring of each check box and option clear of its caption', async () => {
@@ -61,9 +75,19 @@ export default function layouts(engine) {
                     const gap = input.nextElementSibling.getBoundingClientRect().left - box.right;
                     const circle = getComputedStyle(input.nextElementSibling, '::before');
                     const option = input.matches('.option > input');
-                    const [style, reach, round] = option && circle.content !== 'none'
-                        ? [circle.borderTopStyle, parseFloat(circle.left) + parseFloat(circle.width) - box.width, circle.borderTopLeftRadius === '50%']
-                        : [getComputedStyle(input).outlineStyle, parseFloat(getComputedStyle(input).outlineWidth) + parseFloat(getComputedStyle(input).outlineOffset), !option];
+                    const [style, reach, round] =
+                        option && circle.content !== 'none'
+                            ? [
+                                  circle.borderTopStyle,
+                                  parseFloat(circle.left) + parseFloat(circle.width) - box.width,
+                                  circle.borderTopLeftRadius === '50%',
+                              ]
+                            : [
+                                  getComputedStyle(input).outlineStyle,
+                                  parseFloat(getComputedStyle(input).outlineWidth) +
+                                      parseFloat(getComputedStyle(input).outlineOffset),
+                                  !option,
+                              ];
                     return { id: input.id, style, round, clearance: Math.round((gap - reach) * 10) / 10 };
                 };
                 // Each reached by key: the start option, the other one chosen by an arrow key
@@ -78,7 +102,9 @@ export default function layouts(engine) {
                     if (ring) rings.push({ step, ...ring });
                 }
                 assert.equal(new Set(rings.map((ring) => ring.id)).size, 7, rings.map((ring) => ring.id).join(' '));
-                const faults = rings.filter((ring) => ['auto', 'none'].includes(ring.style) || !ring.round || ring.clearance < 1);
+                const faults = rings.filter(
+                    (ring) => ['auto', 'none'].includes(ring.style) || !ring.round || ring.clearance < 1,
+                );
                 assert.deepEqual(faults, []);
                 // A press with the pointer draws none, as on the desktop.
                 await page.click(byId('Option1(0)'));
@@ -90,32 +116,45 @@ export default function layouts(engine) {
                     const page = await engine.open('de-DE', viewport);
                     // Where each control is in its parent against the --x, --y, --w and --h the
                     // module wrote, to the pixel's rounding.
-                    const misplaced = await page.evaluate(() => [...document.querySelectorAll('#Form1 .placed')].map((element) => {
-                        const style = getComputedStyle(element);
-                        const box = element.getBoundingClientRect();
-                        const parent = element.parentElement.getBoundingClientRect();
-                        const place = ['--x', '--y', '--w', '--h'].map((property) => parseFloat(style.getPropertyValue(property)) || 0);
-                        const at = [box.left - parent.left, box.top - parent.top, box.width, box.height];
-                        return { id: element.id, place, at };
-                    }).filter(({ place, at }) => place.some((value, i) => Math.abs(value - at[i]) > 0.5)));
+                    const misplaced = await page.evaluate(() =>
+                        [...document.querySelectorAll('#Form1 .placed')]
+                            .map((element) => {
+                                const style = getComputedStyle(element);
+                                const box = element.getBoundingClientRect();
+                                const parent = element.parentElement.getBoundingClientRect();
+                                const place = ['--x', '--y', '--w', '--h'].map(
+                                    (property) => parseFloat(style.getPropertyValue(property)) || 0,
+                                );
+                                const at = [box.left - parent.left, box.top - parent.top, box.width, box.height];
+                                return { id: element.id, place, at };
+                            })
+                            .filter(({ place, at }) => place.some((value, i) => Math.abs(value - at[i]) > 0.5)),
+                    );
                     assert.deepEqual(misplaced, []);
                     assert.equal(await page.evaluate(() => document.querySelectorAll('#Form1 .placed').length), 21);
                 });
-
             } else {
                 it('stacks the frames in one column in tab order, with nothing scrolling sideways', async () => {
                     const page = await engine.open('de-DE', viewport);
-                    const frames = await page.evaluate(() => [...document.querySelectorAll('#Form1 fieldset.frame')].map((frame) => {
-                        const box = frame.getBoundingClientRect();
-                        return { id: frame.id, left: box.left, top: box.top, bottom: box.bottom, right: box.right };
-                    }));
-                    assert.deepEqual(frames.map((frame) => frame.id), ['Frame1', 'Frame2', 'Frame3', 'Frame4']);
+                    const frames = await page.evaluate(() =>
+                        [...document.querySelectorAll('#Form1 fieldset.frame')].map((frame) => {
+                            const box = frame.getBoundingClientRect();
+                            return { id: frame.id, left: box.left, top: box.top, bottom: box.bottom, right: box.right };
+                        }),
+                    );
+                    assert.deepEqual(
+                        frames.map((frame) => frame.id),
+                        ['Frame1', 'Frame2', 'Frame3', 'Frame4'],
+                    );
                     for (let i = 1; i < frames.length; ++i) {
                         assert.equal(frames[i].left, frames[0].left);
                         assert.ok(frames[i].top >= frames[i - 1].bottom, `${frames[i].id} below ${frames[i - 1].id}`);
                     }
                     assert.ok(frames.every((frame) => frame.right <= page.viewport.width));
-                    const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+                    const scroll = await page.evaluate(() => [
+                        document.documentElement.scrollWidth,
+                        document.documentElement.clientWidth,
+                    ]);
                     assert.ok(scroll[0] <= scroll[1], `scrolls sideways: ${scroll}`);
                 });
 
@@ -124,11 +163,23 @@ export default function layouts(engine) {
                     const outside = [];
                     for (const menu of ['mn_datei', 'mn_hilfe']) {
                         await page.click(`#${menu}`);
-                        outside.push(...await page.evaluate((width) => [...document.querySelectorAll('[role="menu"]')]
-                            .filter((open) => open.getClientRects().length > 0)
-                            .map((open) => ({ menu: open.getAttribute("aria-labelledby"), box: open.getBoundingClientRect() }))
-                            .filter(({ box }) => box.left < 0 || box.right > width)
-                            .map(({ menu: name, box }) => `${name}: ${Math.round(box.left)}..${Math.round(box.right)}`), page.viewport.width));
+                        outside.push(
+                            ...(await page.evaluate(
+                                (width) =>
+                                    [...document.querySelectorAll('[role="menu"]')]
+                                        .filter((open) => open.getClientRects().length > 0)
+                                        .map((open) => ({
+                                            menu: open.getAttribute('aria-labelledby'),
+                                            box: open.getBoundingClientRect(),
+                                        }))
+                                        .filter(({ box }) => box.left < 0 || box.right > width)
+                                        .map(
+                                            ({ menu: name, box }) =>
+                                                `${name}: ${Math.round(box.left)}..${Math.round(box.right)}`,
+                                        ),
+                                page.viewport.width,
+                            )),
+                        );
                         await page.keyboard.press('Escape');
                     }
                     assert.deepEqual(outside, []);
