@@ -93,4 +93,74 @@ ColumnGrid ColumnLayout(const WindowDesign& window, ControlIndex container)
     return grid;
 }
 
+std::vector<StackedFrame> StackFrames(const WindowDesign& window, int columns)
+{
+    std::vector<ControlIndex> frames;
+    std::vector<int> heights; // in rows: the caption's and the grid's
+    for (const ControlDesign& row : window.controls) {
+        if (row.container != NoControl || row.kind != ControlKind::Frame)
+            continue;
+        int rows = 0;
+        for (const ColumnCell& cell : ColumnLayout(window, row.id).cells)
+            rows = std::max(rows, cell.row);
+        frames.push_back(row.id);
+        heights.push_back(1 + rows);
+    }
+    // The lowest tallest column: the smallest height that `columns` runs, each filled in order as
+    // far as it allows, can hold every frame within.
+    const auto runsWithin = [&heights](int limit) {
+        int runs = 1;
+        int filled = 0;
+        for (const int height : heights) {
+            if (filled > 0 && filled + height > limit) {
+                ++runs;
+                filled = 0;
+            }
+            filled += height;
+        }
+        return runs;
+    };
+    int limit = 0;
+    for (const int height : heights)
+        limit = std::max(limit, height);
+    while (runsWithin(limit) > std::max(columns, 1))
+        ++limit;
+
+    std::vector<StackedFrame> stacked;
+    int column = 1;
+    int filled = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (filled > 0 && filled + heights[i] > limit) {
+            ++column;
+            filled = 0;
+        }
+        filled += heights[i];
+        stacked.push_back({frames[i], column});
+    }
+    return stacked;
+}
+
+std::vector<ControlIndex> FieldsOnScreen(const WindowDesign& window, int columns)
+{
+    // Frames stand in table order within a column and columns from the left: table order is
+    // column by column. A client area without frames is one grid of its own.
+    const std::vector<StackedFrame> stacked = StackFrames(window, columns);
+    std::vector<ControlIndex> containers(stacked.size());
+    std::transform(stacked.begin(), stacked.end(), containers.begin(),
+                   [](const StackedFrame& frame) { return frame.frame; });
+    containers.push_back(NoControl);
+    std::vector<ControlIndex> fields;
+    for (const ControlIndex container : containers) {
+        std::vector<ColumnCell> cells = ColumnLayout(window, container).cells;
+        std::stable_sort(cells.begin(), cells.end(), [](const ColumnCell& a, const ColumnCell& b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+        for (const ColumnCell& cell : cells) {
+            if (Row(window, cell.control).kind == ControlKind::Text)
+                fields.push_back(cell.control);
+        }
+    }
+    return fields;
+}
+
 } // namespace velmuran

@@ -27,4 +27,19 @@ struct ColumnGrid {
 // themselves are not in it, since they stack in the client area in their table's (tab) order.
 ColumnGrid ColumnLayout(const WindowDesign& window, ControlIndex container);
 
+// Where a frame of the client area stands when there is room for several columns of frames.
+struct StackedFrame {
+    ControlIndex frame;
+    int column; // from 1
+};
+
+// The client area's frames in `columns` columns (1 or more), in table order column by column:
+// each column a run of them, the runs as even as the frames' rows (their grids' and their
+// captions') allow, so that no column stands much taller than the others.
+std::vector<StackedFrame> StackFrames(const WindowDesign& window, int columns);
+
+// The text fields as the column layout shows them in `columns` columns of frames: as read, column
+// by column, frame by frame, row by row, left to right. The order a touch keypad's "next" follows.
+std::vector<ControlIndex> FieldsOnScreen(const WindowDesign& window, int columns);
+
 } // namespace velmuran

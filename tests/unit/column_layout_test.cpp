@@ -84,5 +84,49 @@ TEST(ColumnLayout, APairIsFoundWhereverItsPartsStand)
     EXPECT_EQ(drawn(window, grid), "Drink | Amount\nCaption*2\nField*2\nNote*2");
 }
 
+std::string names(const WindowDesign& window, const std::vector<ControlIndex>& controls)
+{
+    std::string text;
+    for (const ControlIndex control : controls)
+        text += (text.empty() ? "" : " ") + std::string(Row(window, control).name);
+    return text;
+}
+
+// The frames stand column by column in table order, the columns as even as the frames' rows
+// allow; one column holds them all.
+TEST(ColumnLayout, FramesStackInColumnsOfEvenHeight)
+{
+    const auto columnsOf = [](const WindowDesign& window, int columns) {
+        std::string text;
+        for (const StackedFrame& stacked : StackFrames(window, columns))
+            text += (text.empty() ? "" : " ") + std::string(Row(window, stacked.frame).name) + ":"
+                    + std::to_string(stacked.column);
+        return text;
+    };
+    // Rows with the caption: Geschlecht 3, Getränke 6, Gewicht 2, Eigene Auswahl 3.
+    EXPECT_EQ(columnsOf(form1::Window, 1), "Frame1:1 Frame2:1 Frame3:1 Frame4:1");
+    EXPECT_EQ(columnsOf(form1::Window, 2), "Frame1:1 Frame2:1 Frame3:2 Frame4:2");
+    EXPECT_EQ(columnsOf(form1::Window, 3), "Frame1:1 Frame2:2 Frame3:3 Frame4:3");
+    EXPECT_TRUE(StackFrames(frm_about::Window, 2).empty());
+}
+
+// A keypad's "next" goes down the screen, not along the tab order: the drinks' amounts, then the
+// weight in the frame below them, then the own drink. The tab order puts the weight first and
+// jumps from the last amount past it.
+TEST(ColumnLayout, FieldsOnScreenAreInReadingOrder)
+{
+    const char* const onScreen = "Text2(0) Text2(1) Text2(2) Text2(3) Text2(4) Text1 Text3 Text4";
+    for (const int columns : {1, 2}) {
+        SCOPED_TRACE(columns);
+        EXPECT_EQ(names(form1::Window, FieldsOnScreen(form1::Window, columns)), onScreen);
+    }
+    std::vector<ControlIndex> tabOrder;
+    for (const ControlDesign* row : FocusOrder(form1::Window)) {
+        if (row->kind == ControlKind::Text)
+            tabOrder.push_back(row->id);
+    }
+    EXPECT_EQ(names(form1::Window, tabOrder), "Text1 Text2(0) Text2(1) Text2(2) Text2(3) Text2(4) Text3 Text4");
+}
+
 } // namespace
 } // namespace velmuran

@@ -1,6 +1,7 @@
 // The page as the system asks it to look: a dark palette when the system is dark, clean for
-// axe-core there too; under a high contrast theme (forced colours) the etched lines, the menu
-// highlight and the focus still visible; with a minimum font size the column layout rather than
+// axe-core there too; the frames' lines clear against the face in both palettes; under a high
+// contrast theme (forced colours) the etched lines, the menu highlight, the focus, the title bar's
+// edge and a dialog's backdrop still visible; with a minimum font size the column layout rather than
 // cut captions; and the page's own details around the window: the line
 // under it, the icon for a home screen, the manifest's background in the page's colour.
 import assert from 'node:assert/strict';
@@ -51,6 +52,41 @@ describe('dark mode', () => {
     }
 });
 
+// The frames' lines at least 3:1 against the window's face, as a control's edge, in both palettes:
+// the etched line of the designed layout and the frame's edge in the column layout.
+describe("the frames' lines", () => {
+    const browser = withChromium();
+
+    for (const scheme of ['light', 'dark']) {
+        for (const [name, viewport] of Object.entries(Viewports)) {
+            it(`stand out from the face, ${scheme}, ${name}`, async () => {
+                const page = await browser.open('de-DE', viewport);
+                await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: scheme }]);
+                const lines = await page.$$eval('#Form1 fieldset.frame', (frames) =>
+                    frames.map((frame) => {
+                        const etched = getComputedStyle(frame, '::before');
+                        const line = etched.borderTopStyle === 'solid' ? etched : getComputedStyle(frame);
+                        return {
+                            id: frame.id,
+                            line: line.borderTopColor,
+                            face: getComputedStyle(frame.closest('.window')).backgroundColor,
+                        };
+                    }),
+                );
+                assert.equal(lines.length, 4);
+                const ratio = ({ line, face }) => {
+                    const [lighter, darker] = [luminance(line), luminance(face)].sort((a, b) => b - a);
+                    return (lighter + 0.05) / (darker + 0.05);
+                };
+                assert.deepEqual(
+                    lines.filter((line) => ratio(line) < 3),
+                    [],
+                );
+            });
+        }
+    }
+});
+
 describe('forced colours (a high contrast theme)', () => {
     const browser = withChromium();
 
@@ -92,6 +128,38 @@ describe('forced colours (a high contrast theme)', () => {
             assert.ok(height >= 1);
         }
     });
+
+    // The system's colours give the title bar and the menu bar one background: an edge between
+    // them; and a backdrop behind the info dialog, which they would take away.
+    for (const [name, viewport] of Object.entries(Viewports)) {
+        it(`keeps the title bar's edge and the dialog's backdrop, ${name}`, async () => {
+            const page = await browser.open('de-DE', viewport);
+            const session = await page.createCDPSession();
+            await session.send('Emulation.setEmulatedMedia', {
+                features: [{ name: 'forced-colors', value: 'active' }],
+            });
+            const edge = await page.evaluate(() => {
+                const title = getComputedStyle(document.querySelector('#Form1 .title'));
+                const bar = getComputedStyle(document.querySelector('#Form1 .menubar'));
+                return {
+                    sameFace: title.backgroundColor === bar.backgroundColor,
+                    edge:
+                        title.borderBottomStyle === 'solid' &&
+                        parseFloat(title.borderBottomWidth) >= 1 &&
+                        title.borderBottomColor !== bar.backgroundColor,
+                };
+            });
+            assert.deepEqual(edge, { sameFace: true, edge: true });
+            await page.click('#mn_hilfe');
+            await page.click('#mn_info');
+            await page.waitForSelector('#frmAbout[open]');
+            const [backdrop, ground] = await page.$eval('#frmAbout', (dialog) => [
+                getComputedStyle(dialog, '::backdrop').backgroundColor,
+                getComputedStyle(document.body).backgroundColor,
+            ]);
+            assert.ok(!/^rgba\(.*, 0\)$/.test(backdrop) && backdrop !== ground, `${backdrop} over ${ground}`);
+        });
+    }
 });
 
 describe('around the window', () => {

@@ -1,8 +1,10 @@
 // The page on touch screens, in Chromium's touch emulation (a coarse pointer, no hover): at any
-// width the column layout with 16 px field text and targets of at least 44 px, its menu bar in
-// view while the window scrolls, no hover highlight left behind by a finger; the keypad's decimal
-// key giving the period in a German region, and its Enter moving on in the window's tab order. A
-// mouse at the same widths keeps the designed window, and a physical comma is the period too.
+// width the column layout with 16 px field text and targets of at least 44 px, in two columns of
+// frames where there is room, "Berechnen" drawn as the primary action and no access key
+// underlined, the info dialog within the window, its menu bar in view while the window scrolls,
+// no hover highlight left behind by a finger; the keypad's decimal key giving the period in a
+// German region, and its Enter moving on down the screen. A mouse at the same widths keeps the
+// designed window, and a physical comma is the period too.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { withChromium } from './engines/index.mjs';
@@ -39,6 +41,23 @@ function touchFaults() {
     }
     if (document.documentElement.scrollWidth > document.documentElement.clientWidth) faults.push('scrolls sideways');
     return faults;
+}
+
+// The contrast of two computed colours ("rgb(r, g, b)"), from 1 to 21.
+function contrast(a, b) {
+    const luminance = (colour) => {
+        const [r, g, b] = colour
+            .match(/[\d.]+/g)
+            .slice(0, 3)
+            .map(Number)
+            .map((c) => {
+                const s = c / 255;
+                return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+            });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [lighter, darker] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (lighter + 0.05) / (darker + 0.05);
 }
 
 const placed = (page, id) => page.$eval(byId(id), (element) => getComputedStyle(element).position === 'absolute');
@@ -90,6 +109,100 @@ describe('layouts by input', () => {
         await page.tap('#mn_berechnen');
         assert.equal(await messageShown(page), WorkedExampleMessage);
     });
+
+    // The bar's one command, "Berechnen", stands out from the bar and its menus as the page's
+    // primary action, still the bar's menu item by role and name; no access key is underlined,
+    // as there is no Alt key. A mouse keeps the plain bar, underlines and all.
+    for (const [input, viewport] of [
+        ['touch', Touch(360, 740)],
+        ['touch', Touch(844, 390)],
+        ['mouse', Mouse(800, 600)],
+    ]) {
+        it(`draws "Berechnen" as ${input === 'touch' ? 'the primary action' : 'a plain entry'} and ${input === 'touch' ? 'no' : 'the'} access keys underlined, ${input} at ${viewport.width}x${viewport.height}`, async () => {
+            const page = await browser.open('de-DE', viewport);
+            const look = await page.evaluate(() => {
+                const style = (selector) => getComputedStyle(document.querySelector(selector));
+                const item = document.querySelector('#mn_berechnen');
+                const face = style('#mn_berechnen').backgroundColor;
+                return {
+                    role: item.getAttribute('role'),
+                    parentRole: item.closest('[role="menubar"]') !== null,
+                    name: item.textContent,
+                    standsOut: ![style('.menubar').backgroundColor, 'rgba(0, 0, 0, 0)'].includes(face),
+                    underlined: [...document.querySelectorAll('#Form1 u')].filter((key) =>
+                        getComputedStyle(key).textDecorationLine.includes('underline'),
+                    ).length,
+                };
+            });
+            const touch = input === 'touch';
+            assert.deepEqual(look, {
+                role: 'menuitem',
+                parentRole: true,
+                name: 'Berechnen',
+                standsOut: touch,
+                underlined: touch ? 0 : 5,
+            });
+            if (touch) {
+                // Its caption against its face at least 4.5:1, as any text.
+                const [ink, face] = await page.$eval('#mn_berechnen', (item) => [
+                    getComputedStyle(item).color,
+                    getComputedStyle(item).backgroundColor,
+                ]);
+                assert.ok(contrast(ink, face) >= 4.5, `${ink} on ${face}`);
+            }
+        });
+    }
+
+    // Sideways and on a tablet, two columns of frames: the gender's and the drinks' frames, then
+    // the weight's and the own drink's, so the first screen shows every frame; also at the
+    // narrowest width that takes two (46rem), every caption whole.
+    for (const viewport of [Touch(844, 390), Touch(820, 1180), Touch(736, 400)]) {
+        it(`stacks the frames in two columns at ${viewport.width}x${viewport.height} (touch)`, async () => {
+            const page = await browser.open('de-DE', viewport);
+            const frames = await page.$$eval('#Form1 fieldset.frame', (all) =>
+                all.map((frame) => {
+                    const box = frame.getBoundingClientRect();
+                    return {
+                        id: frame.id,
+                        left: Math.round(box.left),
+                        top: Math.round(box.top),
+                        bottom: Math.round(box.bottom),
+                    };
+                }),
+            );
+            const [gender, drinks, weight, own] = frames;
+            assert.deepEqual(
+                frames.map((frame) => frame.id),
+                ['Frame1', 'Frame2', 'Frame3', 'Frame4'],
+            );
+            assert.ok(drinks.left === gender.left && drinks.top > gender.bottom, JSON.stringify(frames));
+            assert.ok(weight.left > gender.left + 200 && weight.top === gender.top, JSON.stringify(frames));
+            assert.ok(own.left === weight.left && own.top > weight.bottom, JSON.stringify(frames));
+            assert.ok(own.top < viewport.height && weight.top < viewport.height, 'a frame below the first screen');
+            assert.deepEqual(await page.evaluate(touchFaults), []);
+        });
+    }
+
+    it('keeps one column of frames on a phone held upright', async () => {
+        const page = await browser.open('de-DE', Touch(360, 740));
+        const lefts = await page.$$eval('#Form1 fieldset.frame', (all) =>
+            all.map((frame) => Math.round(frame.getBoundingClientRect().left)),
+        );
+        assert.equal(new Set(lefts).size, 1, lefts.join(' '));
+    });
+
+    // The info dialog no wider than the main window's column of frames (40rem), nor the screen.
+    for (const viewport of [Touch(844, 390), Touch(820, 1180), Touch(360, 740)]) {
+        it(`keeps the info dialog within the window's width at ${viewport.width}x${viewport.height} (touch)`, async () => {
+            const page = await browser.open('de-DE', viewport);
+            await page.tap('#mn_hilfe');
+            await page.tap('#mn_info');
+            await page.waitForSelector('#frmAbout[open]');
+            const width = await page.$eval('#frmAbout', (dialog) => dialog.getBoundingClientRect().width);
+            assert.ok(width <= Math.min(640, viewport.width - 16), `${width} px`);
+            assert.deepEqual(await page.evaluate(touchFaults), []);
+        });
+    }
 
     it('leaves no hover highlight where a finger touched', async () => {
         const page = await browser.open('de-DE', Touch(844, 390));
@@ -144,42 +257,54 @@ describe('the keypad', () => {
         assert.equal(await press('NumpadDecimal', 'Delete'), '4');
     });
 
-    it('moves on with Enter ("next") in the window\'s tab order, inserting nothing', async () => {
-        const page = await browser.open('de-DE', Touch(390, 844));
-        const fields = ['Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text1', 'Text3', 'Text4'];
-        const after = async (id, key) => {
-            await page.focus(byId(id));
-            const before = await page.$eval(byId(id), (field) => field.value);
-            await page.keyboard.press(key);
-            return {
-                from: (await page.$eval(byId(id), (field) => field.value)) === before,
-                to: await page.evaluate(() => document.activeElement.id),
+    // Down the screen, as the frames are drawn, in one column upright and in two sideways (the
+    // drinks' frame under the gender's, the weight's and the own drink's in the second column):
+    // not the tab order, which goes from the weight up to the first amount and from the last
+    // amount past the weight. The last field's key is "done": it puts the keypad away.
+    const OnScreen = ['Text2(0)', 'Text2(1)', 'Text2(2)', 'Text2(3)', 'Text2(4)', 'Text1', 'Text3', 'Text4'];
+    for (const viewport of [Touch(390, 844), Touch(844, 390)]) {
+        it(`moves on with Enter ("next") down the screen at ${viewport.width}x${viewport.height}, inserting nothing; Tab keeps the tab order`, async () => {
+            const page = await browser.open('de-DE', viewport);
+            const after = async (id, key) => {
+                await page.focus(byId(id));
+                const before = await page.$eval(byId(id), (field) => field.value);
+                await page.keyboard.press(key);
+                return {
+                    kept: (await page.$eval(byId(id), (field) => field.value)) === before,
+                    to: await page.evaluate(() => document.activeElement.id || document.activeElement.tagName),
+                };
             };
-        };
-        for (const id of fields) {
-            const tab = await after(id, 'Tab');
-            const enter = await after(id, 'Enter');
-            // Past the last control Tab leaves the window; Enter stays.
-            assert.deepEqual(
-                enter,
-                {
-                    from: true,
-                    to:
-                        tab.to.startsWith('Text') || tab.to.startsWith('Check') || tab.to.startsWith('Option')
-                            ? tab.to
-                            : id,
-                },
-                id,
+            const hints = await page.$$eval('#Form1 input[type="text"]', (fields) =>
+                Object.fromEntries(fields.map((field) => [field.id, field.enterKeyHint])),
             );
-        }
-        // The design's order, not the page's: on the page the weight's frame follows the drinks'.
-        assert.equal(
-            await page.evaluate(() => {
-                const fields = [...document.querySelectorAll('#Form1 input[type="text"]')];
-                return fields[fields.indexOf(document.getElementById('Text2(4)')) + 1].id;
-            }),
-            'Text1',
-        );
-        assert.equal((await after('Text2(4)', 'Enter')).to, 'Text3');
-    });
+            const moves = [];
+            for (const [i, id] of OnScreen.entries()) {
+                moves.push({ id, hint: hints[id], ...(await after(id, 'Enter')) });
+                assert.deepEqual(moves.at(-1), {
+                    id,
+                    hint: i + 1 < OnScreen.length ? 'next' : 'done',
+                    kept: true,
+                    to: OnScreen[i + 1] ?? 'BODY',
+                });
+            }
+            // What is drawn: each field lower than the one before it, or in a column further right.
+            const boxes = await page.$$eval(OnScreen.map(byId).join(','), (fields) =>
+                Object.fromEntries(
+                    fields.map((field) => {
+                        const box = field.getBoundingClientRect();
+                        return [field.id, { left: box.left, top: box.top }];
+                    }),
+                ),
+            );
+            for (let i = 1; i < OnScreen.length; ++i) {
+                const [before, now] = [boxes[OnScreen[i - 1]], boxes[OnScreen[i]]];
+                assert.ok(
+                    now.top > before.top || now.left > before.left + 100,
+                    `${OnScreen[i]} is drawn before ${OnScreen[i - 1]}`,
+                );
+            }
+            assert.equal((await after('Text1', 'Tab')).to, 'Text2(0)');
+            assert.equal((await after('Text2(4)', 'Tab')).to, 'Text3');
+        });
+    }
 });

@@ -32,6 +32,7 @@ void velmuran_dom_replace_range(int node, const char16_t* text, int length, int 
 int velmuran_dom_checked(int node);
 void velmuran_dom_set_checked(int node, int checked);
 void velmuran_dom_focus(int node);
+void velmuran_dom_blur(int node);
 int velmuran_dom_active();
 void velmuran_dom_show_modal(int node);
 void velmuran_dom_close(int node);
@@ -200,6 +201,8 @@ bool Checked(Node node) { return velmuran_dom_checked(node) != 0; }
 void SetChecked(Node node, bool checked) { velmuran_dom_set_checked(node, checked ? 1 : 0); }
 
 void Focus(Node node) { velmuran_dom_focus(node); }
+
+void Blur(Node node) { velmuran_dom_blur(node); }
 
 Node ActiveElement() { return velmuran_dom_active(); }
 

@@ -111,6 +111,8 @@ void SetChecked(Node node, bool checked);
 
 // Focus.
 void Focus(Node node);
+// Takes the focus from an element, to nothing: a phone puts its keyboard away.
+void Blur(Node node);
 Node ActiveElement();
 
 // Modal dialogs (<dialog>).

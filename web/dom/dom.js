@@ -231,6 +231,11 @@ const velmuranDom = {
         if (element && element.isConnected) element.focus();
     },
 
+    velmuran_dom_blur: function (node) {
+        const element = dom.nodes[node];
+        if (element && element.isConnected) element.blur();
+    },
+
     velmuran_dom_active: function () {
         return dom.numberOf(document.activeElement);
     },

@@ -1,6 +1,7 @@
 #include "web/windows/form1_window.hpp"
 
 #include "core/estimate/field_edit.hpp"
+#include "core/ui/column_layout.hpp"
 #include "core/ui/form1_design.hpp"
 
 #include <algorithm>
@@ -67,6 +68,15 @@ Form1Window::~Form1Window()
 bool Form1Window::isField(ControlIndex control) const
 {
     return control != NoControl && Row(form1::Window, control).field.has_value();
+}
+
+// The field after `field` on the screen, or NoControl after the last. The fields read the same in
+// one column of frames and in two (a unit test checks), so the layout in force need not be asked.
+ControlIndex Form1Window::nextOnScreen(ControlIndex field) const
+{
+    const std::vector<ControlIndex> fields = FieldsOnScreen(form1::Window, FrameColumns);
+    const auto found = std::find(fields.begin(), fields.end(), field);
+    return found == fields.end() || found + 1 == fields.end() ? NoControl : *(found + 1);
 }
 
 // Only another control of this window counts as a move within it; a menu, a dialog, the page
@@ -246,13 +256,15 @@ bool Form1Window::handleControl(ControlIndex index, const Event& event)
             return true;
         }
         if (event.key == u"Enter" && isField(index)) {
-            // A touch keypad's Enter ("next") moves on as Tab does, in the window's order rather
-            // than the page's; past the last control it stays. It inserts nothing either way.
+            // A touch keypad's Enter ("next") moves to the next field down the screen, which is
+            // not the tab order; after the last ("done") it puts the keypad away. It inserts
+            // nothing either way.
             if (event.touch) {
-                if (const ControlIndex next = NextInTabOrder(form1::Window, controls_, index, true);
-                    next != NoControl) {
+                if (const ControlIndex next = nextOnScreen(index); next != NoControl) {
                     Focus(controls_.At(next));
                     follow(focus_.Enter(next));
+                } else {
+                    Blur(node);
                 }
                 return true;
             }

@@ -51,6 +51,7 @@ private:
     [[nodiscard]] ControlIndex pressedControl(Node target) const;
     void follow(const FocusMove& move);
     [[nodiscard]] bool isField(ControlIndex control) const;
+    [[nodiscard]] ControlIndex nextOnScreen(ControlIndex field) const;
     [[nodiscard]] bool modalOpen() const { return message_ || about_; }
     bool handleDocument(const Event& event);
     void showKeyboardCues(bool shown);

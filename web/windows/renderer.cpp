@@ -112,7 +112,6 @@ void dress(const WindowDesign& window, const WindowControls& controls)
             SetAttribute(control, "autocomplete", "off");
             SetAttribute(control, "spellcheck", "false");
             SetAttribute(control, "autocapitalize", "off");
-            SetAttribute(control, "enterkeyhint", "next");
             SetValue(control, row.caption);
             break;
         case ControlKind::Button:
@@ -158,6 +157,19 @@ void dress(const WindowDesign& window, const WindowControls& controls)
     }
 
     layOutRows(window, controls, NoControl, controls.client);
+    // Where there is room for two columns of frames, the second starts at its first frame.
+    const std::vector<StackedFrame> stacked = StackFrames(window, FrameColumns);
+    if (!stacked.empty())
+        AddClass(controls.client, "frames");
+    for (std::size_t i = 1; i < stacked.size(); ++i) {
+        if (stacked[i].column != stacked[i - 1].column)
+            SetStyle(controls.At(stacked[i].frame), "--break", "column");
+    }
+    // A touch keypad's Enter goes to the next field down the screen ("next"), and from the last
+    // one puts the keypad away ("done").
+    const std::vector<ControlIndex> fields = FieldsOnScreen(window, FrameColumns);
+    for (const ControlIndex field : fields)
+        SetAttribute(controls.At(field), "enterkeyhint", field == fields.back() ? "done" : "next");
     for (const ControlDesign& row : window.controls) {
         if (row.kind == ControlKind::Frame)
             layOutRows(window, controls, row.id, controls.At(row.id));

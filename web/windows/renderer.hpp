@@ -40,6 +40,10 @@ WindowControls RenderWindow(const WindowDesign& window);
 inline constexpr int WindowBorder = 1; // a window's border
 inline constexpr int PageMargin = 8;   // the page's side margins in the designed layout
 
+// The columns of frames the column layout takes where it has room for more than one (the style
+// sheet's "frames" rule): a phone turned sideways, a tablet.
+inline constexpr int FrameColumns = 2;
+
 // The narrowest viewport in CSS px that shows a window in its designed layout: its client area,
 // its border, the page's side margins in that layout, and room for a classic scroll bar.
 int DesignedLayoutMinWidth(const WindowDesign& window);

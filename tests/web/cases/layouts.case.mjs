@@ -1,9 +1,9 @@
 // Both layouts, at a desktop width and a phone's: every caption whole and no control over
 // another, in the main window with each menu open, the info dialog and a message box; both
 // dialogs in the middle of the page; the focus ring of each check box and option clear of its
-// caption; at the desktop width every control at its place in the design's fonts, on the phone
-// the frames in one column, with nothing scrolling sideways, every target at least 44 px and the
-// info dialog within the screen.
+// caption, an option's ring round; at the desktop width every control at its place in the
+// design's fonts, on the phone the frames in one column, with nothing scrolling sideways, every
+// target at least 44 px and the info dialog within the screen.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
@@ -66,15 +66,30 @@ export default function layouts(engine) {
             it('draws the focus ring of each check box and option clear of its caption', async () => {
                 const page = await engine.open('de-DE', viewport);
                 // The ring's reach from what the style gives: an engine's own ("auto") reaches
-                // as far as the engine likes, in Firefox onto the caption; "none" is no ring.
+                // as far as the engine likes, in Firefox onto the caption; "none" is no ring. An
+                // option's ring is round: a circle drawn by its caption, as an outline around a
+                // round button is square in Firefox.
                 const ringOfFocused = () => {
                     const input = document.activeElement;
                     if (!input?.matches('.check > input, .option > input')) return null;
-                    const style = getComputedStyle(input);
-                    const reach = parseFloat(style.outlineWidth) + parseFloat(style.outlineOffset);
-                    const gap =
-                        input.nextElementSibling.getBoundingClientRect().left - input.getBoundingClientRect().right;
-                    return { id: input.id, style: style.outlineStyle, clearance: Math.round((gap - reach) * 10) / 10 };
+                    const box = input.getBoundingClientRect();
+                    const gap = input.nextElementSibling.getBoundingClientRect().left - box.right;
+                    const circle = getComputedStyle(input.nextElementSibling, '::before');
+                    const option = input.matches('.option > input');
+                    const [style, reach, round] =
+                        option && circle.content !== 'none'
+                            ? [
+                                  circle.borderTopStyle,
+                                  parseFloat(circle.left) + parseFloat(circle.width) - box.width,
+                                  circle.borderTopLeftRadius === '50%',
+                              ]
+                            : [
+                                  getComputedStyle(input).outlineStyle,
+                                  parseFloat(getComputedStyle(input).outlineWidth) +
+                                      parseFloat(getComputedStyle(input).outlineOffset),
+                                  !option,
+                              ];
+                    return { id: input.id, style, round, clearance: Math.round((gap - reach) * 10) / 10 };
                 };
                 // Each reached by key: the start option, the other one chosen by an arrow key
                 // (which WebKit does not count as keyboard focus), back by Tab and Shift+Tab,
@@ -88,7 +103,9 @@ export default function layouts(engine) {
                     if (ring) rings.push({ step, ...ring });
                 }
                 assert.equal(new Set(rings.map((ring) => ring.id)).size, 7, rings.map((ring) => ring.id).join(' '));
-                const faults = rings.filter((ring) => ['auto', 'none'].includes(ring.style) || ring.clearance < 1);
+                const faults = rings.filter(
+                    (ring) => ['auto', 'none'].includes(ring.style) || !ring.round || ring.clearance < 1,
+                );
                 assert.deepEqual(faults, []);
                 // A press with the pointer draws none, as on the desktop.
                 await page.click(byId('Option1(0)'));
