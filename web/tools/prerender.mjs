@@ -80,9 +80,9 @@ function css(element, rules) {
     return rules;
 }
 
-// `sizes`: each @NAME@ in the style sheet's template and the CSS px the program gives it.
+// `sizes`: each @NAME@ in the style sheet's template and what the program gives it.
 globalThis.prerendered = (sizes) => {
-    const style = Object.entries(sizes).reduce((text, [name, px]) => text.replaceAll(`@${name}@`, `${px}px`), readFileSync(styleIn, 'utf8'));
+    const style = Object.entries(sizes).reduce((text, [name, value]) => text.replaceAll(`@${name}@`, value), readFileSync(styleIn, 'utf8'));
     const unfilled = style.match(/@[A-Z_]+@/);
     if (unfilled) throw new Error(`${styleIn}: ${unfilled[0]} is given no size`);
     writeFileSync(styleFile, style);
