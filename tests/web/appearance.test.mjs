@@ -13,10 +13,14 @@ import { SiteDir, byId, launchBrowser, messageShown, pageInLanguage, serveSite, 
 
 // The relative luminance of a computed colour ("rgb(r, g, b)"), 0 for black to 1 for white.
 function luminance(colour) {
-    const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => {
-        const s = c / 255;
-        return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, b] = colour
+        .match(/[\d.]+/g)
+        .slice(0, 3)
+        .map(Number)
+        .map((c) => {
+            const s = c / 255;
+            return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+        });
     return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
@@ -27,8 +31,11 @@ describe('dark mode', () => {
         it(`is dark and finds no accessibility violation, ${name}: the main window, a message box, the info dialog`, async () => {
             const page = await browser.open('de-DE', viewport);
             await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-            const colours = await page.evaluate(() => ['body', '#Form1', '#Text1'].map((selector) =>
-                getComputedStyle(document.querySelector(selector)).backgroundColor));
+            const colours = await page.evaluate(() =>
+                ['body', '#Form1', '#Text1'].map(
+                    (selector) => getComputedStyle(document.querySelector(selector)).backgroundColor,
+                ),
+            );
             for (const colour of colours) assert.ok(luminance(colour) < 0.1, `${colour} is not dark`);
             assert.ok(luminance(await page.$eval('#Form1', (window) => getComputedStyle(window).color)) > 0.7);
             assert.deepEqual(await axeViolations(page), []);
@@ -72,11 +79,13 @@ describe('forced colours (a high contrast theme)', () => {
         // The lines of the info dialog stand out from its face.
         await page.click('#mn_info');
         await page.waitForSelector('#frmAbout[open]');
-        const lines = await page.$$eval('#frmAbout .line', (all) => all.map((line) => ({
-            line: getComputedStyle(line).backgroundColor,
-            face: getComputedStyle(line.closest('dialog')).backgroundColor,
-            height: line.getBoundingClientRect().height,
-        })));
+        const lines = await page.$$eval('#frmAbout .line', (all) =>
+            all.map((line) => ({
+                line: getComputedStyle(line).backgroundColor,
+                face: getComputedStyle(line.closest('dialog')).backgroundColor,
+                height: line.getBoundingClientRect().height,
+            })),
+        );
         assert.equal(lines.length, 2);
         for (const { line, face, height } of lines) {
             assert.notEqual(line, face);
@@ -102,7 +111,7 @@ describe('around the window', () => {
         });
     });
 
-    it('gives a home screen an opaque icon of 180 px, and the manifest the page\'s background', async () => {
+    it("gives a home screen an opaque icon of 180 px, and the manifest the page's background", async () => {
         const page = await browser.open('de-DE');
         const icon = await page.$eval('link[rel="apple-touch-icon"]', (link) => link.href);
         assert.equal(icon, `${browser.site.url}apple-touch-icon.png`);
@@ -120,7 +129,12 @@ describe('around the window', () => {
 
         const manifest = JSON.parse(await readFile(path.join(SiteDir, 'manifest.webmanifest'), 'utf8'));
         const background = await page.$eval('body', (body) => getComputedStyle(body).backgroundColor);
-        const hex = (colour) => `#${colour.match(/\d+/g).slice(0, 3).map((c) => Number(c).toString(16).padStart(2, '0')).join('')}`;
+        const hex = (colour) =>
+            `#${colour
+                .match(/\d+/g)
+                .slice(0, 3)
+                .map((c) => Number(c).toString(16).padStart(2, '0'))
+                .join('')}`;
         assert.equal(manifest.background_color, hex(background));
     });
 });
@@ -152,11 +166,18 @@ describe('a minimum font size', () => {
         await page.waitForFunction(() => document.getElementById('Form1').classList.contains('column'));
         const shown = await page.evaluate(() => {
             const cut = [];
-            for (const caption of document.querySelectorAll('#Form1 legend, #Form1 .check > span, #Form1 .option > span, #Form1 .label, #Form1 .menuitem')) {
-                if (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight) cut.push(caption.textContent);
+            for (const caption of document.querySelectorAll(
+                '#Form1 legend, #Form1 .check > span, #Form1 .option > span, #Form1 .label, #Form1 .menuitem',
+            )) {
+                if (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight)
+                    cut.push(caption.textContent);
             }
             const field = document.getElementById('Text3');
-            return { cut, placed: getComputedStyle(field).position === 'absolute', size: parseFloat(getComputedStyle(field).fontSize) };
+            return {
+                cut,
+                placed: getComputedStyle(field).position === 'absolute',
+                size: parseFloat(getComputedStyle(field).fontSize),
+            };
         });
         assert.deepEqual(shown, { cut: [], placed: false, size: 16 });
     });

@@ -10,8 +10,14 @@ import { byId, launchBrowser, messageShown, pageInLanguage, serveSite, windowSho
 const out = process.argv[2] ?? '.';
 const Views = [
     { file: 'web-desktop.png', viewport: { width: 1920, height: 1080, deviceScaleFactor: 1 }, workedExample: true },
-    { file: 'web-phone.png', viewport: { width: 360, height: 1100, deviceScaleFactor: 1, isMobile: true, hasTouch: true } },
-    { file: 'web-phone-sideways.png', viewport: { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, hasTouch: true } },
+    {
+        file: 'web-phone.png',
+        viewport: { width: 360, height: 1100, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+    },
+    {
+        file: 'web-phone-sideways.png',
+        viewport: { width: 844, height: 390, deviceScaleFactor: 1, isMobile: true, hasTouch: true },
+    },
     { file: 'web-dark.png', viewport: { width: 640, height: 400, deviceScaleFactor: 1 }, dark: true },
 ];
 
@@ -37,8 +43,13 @@ try {
         // the desktop's shows the whole screen.
         const height = view.workedExample
             ? view.viewport.height
-            : await page.evaluate(() => Math.ceil(document.querySelector('.notice').getBoundingClientRect().bottom) + 8);
-        await page.screenshot({ path: path.join(out, view.file), clip: { x: 0, y: 0, width: view.viewport.width, height: Math.min(height, view.viewport.height) } });
+            : await page.evaluate(
+                  () => Math.ceil(document.querySelector('.notice').getBoundingClientRect().bottom) + 8,
+              );
+        await page.screenshot({
+            path: path.join(out, view.file),
+            clip: { x: 0, y: 0, width: view.viewport.width, height: Math.min(height, view.viewport.height) },
+        });
         await page.close();
     }
 } finally {

@@ -23,20 +23,35 @@ const Sizes = {
 // What each engine can set, as its launch options (engines/puppeteer.mjs, engines/webkit.mjs).
 const Preferences = {
     chromium: ({ size, minimum }) => ({
-        preferences: { webkit: { webprefs: { default_font_size: size, ...(minimum ? { minimum_font_size: minimum, minimum_logical_font_size: minimum } : {}) } } },
+        preferences: {
+            webkit: {
+                webprefs: {
+                    default_font_size: size,
+                    ...(minimum ? { minimum_font_size: minimum, minimum_logical_font_size: minimum } : {}),
+                },
+            },
+        },
     }),
     firefox: ({ size, minimum }) => ({
-        preferences: { 'font.size.variable.x-western': size, ...(minimum ? { 'font.minimum-size.x-western': minimum } : {}) },
+        preferences: {
+            'font.size.variable.x-western': size,
+            ...(minimum ? { 'font.minimum-size.x-western': minimum } : {}),
+        },
     }),
     webkit: ({ size, minimum }) => (size === 16 && !minimum ? {} : null),
 };
 
-const Desktops = [{ width: 1366, height: 768 }, { width: 1920, height: 1080 }, { width: 2560, height: 1440 }];
+const Desktops = [
+    { width: 1366, height: 768 },
+    { width: 1920, height: 1080 },
+    { width: 2560, height: 1440 },
+];
 // Between the column layout's breakpoint (582 px at 16 px) and the width the full scale needs.
 const Narrower = { width: 800, height: 600 };
 
 // Once the window has fitted its fonts, which it does after its first frame.
-const fitted = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+const fitted = (page) =>
+    page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
 
 // The main window's layout, the size of its dialog text (a frame's caption) and its client area's
 // scale against the design's 547 px.
@@ -80,7 +95,7 @@ for (const engine of Object.keys(Preferences)) {
                     const { column, text, scale, right, width } = await page.evaluate(shown);
                     // The design's 8 pt is 10.67 px at 96 dpi; the page's margins, the window's
                     // border and a scroll bar take 35 px beside its client area.
-                    const asked = Math.min(sizes.size, 10.6667 * (width - 35) / 547);
+                    const asked = Math.min(sizes.size, (10.6667 * (width - 35)) / 547);
                     const designed = (sizes.minimum ?? 0) <= asked;
                     assert.equal(column, !designed, `the text ${text} px at ${scale}`);
                     if (!designed) return;
@@ -88,10 +103,13 @@ for (const engine of Object.keys(Preferences)) {
                     if (viewport.width >= 1366) {
                         // The design's 8 pt at the scale that makes it the default size, 1.5 at 16 px.
                         assert.equal(text, sizes.size);
-                        assert.ok(Math.abs(scale - sizes.size / (8 * 96 / 72)) < 0.01, `scale ${scale}`);
+                        assert.ok(Math.abs(scale - sizes.size / ((8 * 96) / 72)) < 0.01, `scale ${scale}`);
                     } else {
                         // Scaled down to fit, not below the design's own size.
-                        assert.ok(scale > 1 && Math.abs(text - asked) < 0.01 && Math.abs(text - 10.6667 * scale) < 0.01, `the text ${text} px at ${scale}`);
+                        assert.ok(
+                            scale > 1 && Math.abs(text - asked) < 0.01 && Math.abs(text - 10.6667 * scale) < 0.01,
+                            `the text ${text} px at ${scale}`,
+                        );
                     }
                 });
             }

@@ -17,7 +17,9 @@ const Mouse = (width, height) => ({ width, height });
 function touchFaults() {
     const faults = [];
     const shown = (element) => element.getClientRects().length > 0;
-    for (const target of document.querySelectorAll('#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem')) {
+    for (const target of document.querySelectorAll(
+        '#Form1 input[type="text"], .check, .option, .menubar .menuitem, .window button, .menu .menuitem',
+    )) {
         const box = target.getBoundingClientRect();
         if (shown(target) && (box.width < 44 || box.height < 44))
             faults.push(`${target.id || target.textContent}: ${box.width}x${box.height}`);
@@ -26,8 +28,13 @@ function touchFaults() {
         if (parseFloat(getComputedStyle(field).fontSize) < 16)
             faults.push(`${field.id}: ${getComputedStyle(field).fontSize}`);
     }
-    for (const caption of document.querySelectorAll('.window legend, .check > span, .option > span, .window .label, .window button, .menubar .menuitem')) {
-        if (shown(caption) && (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight))
+    for (const caption of document.querySelectorAll(
+        '.window legend, .check > span, .option > span, .window .label, .window button, .menubar .menuitem',
+    )) {
+        if (
+            shown(caption) &&
+            (caption.scrollWidth > caption.clientWidth || caption.scrollHeight > caption.clientHeight)
+        )
             faults.push(`${caption.id || caption.textContent} cut`);
     }
     if (document.documentElement.scrollWidth > document.documentElement.clientWidth) faults.push('scrolls sideways');
@@ -40,7 +47,10 @@ describe('layouts by input', () => {
     const browser = withChromium();
 
     // A phone turned sideways and a tablet, by finger; the same widths by mouse.
-    for (const [name, viewport] of [['a phone sideways', Touch(844, 390)], ['a tablet', Touch(1024, 768)]]) {
+    for (const [name, viewport] of [
+        ['a phone sideways', Touch(844, 390)],
+        ['a tablet', Touch(1024, 768)],
+    ]) {
         it(`gives ${name} (${viewport.width}x${viewport.height}, touch) the column layout with 16 px text and 44 px targets`, async () => {
             const page = await browser.open('de-DE', viewport);
             assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true);
@@ -58,7 +68,7 @@ describe('layouts by input', () => {
             // The design's 8 pt (10.67 px) at the window's scale: the default 16 px where the page
             // has room for it, less where the window, with 35 px around its 547, would not fit.
             const size = parseFloat(await page.$eval(byId('Text2(0)'), (field) => getComputedStyle(field).fontSize));
-            assert.ok(Math.abs(size - Math.min(16, 10.6667 * (viewport.width - 35) / 547)) < 0.01, `${size} px`);
+            assert.ok(Math.abs(size - Math.min(16, (10.6667 * (viewport.width - 35)) / 547)) < 0.01, `${size} px`);
         });
     }
 
@@ -69,12 +79,15 @@ describe('layouts by input', () => {
         await page.tap(byId('Text2(0)'));
         await page.keyboard.type('500');
         await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
-        assert.ok(await page.evaluate(() => window.scrollY) > 100, 'the window does not scroll');
+        assert.ok((await page.evaluate(() => window.scrollY)) > 100, 'the window does not scroll');
         const hit = await page.$eval('#mn_berechnen', (item) => {
             const box = item.getBoundingClientRect();
             const x = box.left + box.width / 2;
             const y = box.top + box.height / 2;
-            return { inView: box.top >= 0 && box.bottom <= innerHeight, onTop: document.elementFromPoint(x, y)?.closest('#mn_berechnen') === item };
+            return {
+                inView: box.top >= 0 && box.bottom <= innerHeight,
+                onTop: document.elementFromPoint(x, y)?.closest('#mn_berechnen') === item,
+            };
         });
         assert.deepEqual(hit, { inView: true, onTop: true });
         await page.tap('#mn_berechnen');
@@ -84,8 +97,9 @@ describe('layouts by input', () => {
     it('leaves no hover highlight where a finger touched', async () => {
         const page = await browser.open('de-DE', Touch(844, 390));
         await page.hover('#mn_datei');
-        const [touched, untouched] = await page.evaluate(() => ['#mn_datei', '#mn_hilfe'].map((id) =>
-            getComputedStyle(document.querySelector(id)).backgroundColor));
+        const [touched, untouched] = await page.evaluate(() =>
+            ['#mn_datei', '#mn_hilfe'].map((id) => getComputedStyle(document.querySelector(id)).backgroundColor),
+        );
         assert.equal(touched, untouched);
     });
 });
@@ -114,15 +128,20 @@ describe('the keypad', () => {
 
     // A computer's numeric keypad: its decimal key is the decimal point whatever the layout makes
     // of it (German ",", Arabic "\u066b").
-    it('a numeric keypad\'s decimal key gives the period under any layout', async () => {
+    it("a numeric keypad's decimal key gives the period under any layout", async () => {
         const page = await browser.open('de-DE', Mouse(800, 600));
-        const press = (code, key) => page.$eval(byId('Text4'), (field, pressed) => {
-            field.focus();
-            field.value = '4';
-            field.setSelectionRange(1, 1);
-            field.dispatchEvent(new KeyboardEvent('keydown', { ...pressed, cancelable: true, bubbles: true }));
-            return field.value;
-        }, { code, key });
+        const press = (code, key) =>
+            page.$eval(
+                byId('Text4'),
+                (field, pressed) => {
+                    field.focus();
+                    field.value = '4';
+                    field.setSelectionRange(1, 1);
+                    field.dispatchEvent(new KeyboardEvent('keydown', { ...pressed, cancelable: true, bubbles: true }));
+                    return field.value;
+                },
+                { code, key },
+            );
         for (const key of [',', '\u066b', '.']) assert.equal(await press('NumpadDecimal', key), '4.', key);
         // With Num Lock off the key is Delete, which a synthetic event does not carry out.
         assert.equal(await press('NumpadDecimal', 'Delete'), '4');
@@ -135,19 +154,35 @@ describe('the keypad', () => {
             await page.focus(byId(id));
             const before = await page.$eval(byId(id), (field) => field.value);
             await page.keyboard.press(key);
-            return { from: await page.$eval(byId(id), (field) => field.value) === before, to: await page.evaluate(() => document.activeElement.id) };
+            return {
+                from: (await page.$eval(byId(id), (field) => field.value)) === before,
+                to: await page.evaluate(() => document.activeElement.id),
+            };
         };
         for (const id of fields) {
             const tab = await after(id, 'Tab');
             const enter = await after(id, 'Enter');
             // Past the last control Tab leaves the window; Enter stays.
-            assert.deepEqual(enter, { from: true, to: tab.to.startsWith('Text') || tab.to.startsWith('Check') || tab.to.startsWith('Option') ? tab.to : id }, id);
+            assert.deepEqual(
+                enter,
+                {
+                    from: true,
+                    to:
+                        tab.to.startsWith('Text') || tab.to.startsWith('Check') || tab.to.startsWith('Option')
+                            ? tab.to
+                            : id,
+                },
+                id,
+            );
         }
         // The design's order, not the page's: on the page the weight's frame follows the drinks'.
-        assert.equal(await page.evaluate(() => {
-            const fields = [...document.querySelectorAll('#Form1 input[type="text"]')];
-            return fields[fields.indexOf(document.getElementById('Text2(4)')) + 1].id;
-        }), 'Text1');
+        assert.equal(
+            await page.evaluate(() => {
+                const fields = [...document.querySelectorAll('#Form1 input[type="text"]')];
+                return fields[fields.indexOf(document.getElementById('Text2(4)')) + 1].id;
+            }),
+            'Text1',
+        );
         assert.equal((await after('Text2(4)', 'Enter')).to, 'Text3');
     });
 });

@@ -4,7 +4,7 @@ mergeInto(LibraryManager.library, {
     // Lengths in CSS px; CLIENT_WIDTH and TEXT_PIXELS bare numbers, for the designed window's
     // scale; the designed layout's narrowest width also in em, which follow the browser's
     // default font size (16 px unless the user sets another).
-    velmuran_prerendered: function(designedMinWidth, windowBorder, pageMargin, clientWidth, textPixels) {
+    velmuran_prerendered: function (designedMinWidth, windowBorder, pageMargin, clientWidth, textPixels) {
         prerendered({
             DESIGNED_MIN_WIDTH: `${designedMinWidth}px`,
             DESIGNED_MIN_WIDTH_EM: `${designedMinWidth / 16}em`,

@@ -37,11 +37,21 @@ class Element {
         };
     }
 
-    setAttribute(name, value) { this.attributes.set(name, String(value)); }
-    removeAttribute(name) { this.attributes.delete(name); }
-    append(...items) { this.children.push(...items); }
-    set textContent(text) { this.children = text ? [text] : []; }
-    get isConnected() { return true; }
+    setAttribute(name, value) {
+        this.attributes.set(name, String(value));
+    }
+    removeAttribute(name) {
+        this.attributes.delete(name);
+    }
+    append(...items) {
+        this.children.push(...items);
+    }
+    set textContent(text) {
+        this.children = text ? [text] : [];
+    }
+    get isConnected() {
+        return true;
+    }
     addEventListener() {}
     focus() {}
 }
@@ -75,14 +85,19 @@ function html(element) {
 function css(element, rules) {
     if (typeof element === 'string') return rules;
     if (element.properties.size)
-        rules.push(`[data-n="${element.n}"]{${[...element.properties].map(([name, value]) => `${name}:${value}`).join(';')}}`);
+        rules.push(
+            `[data-n="${element.n}"]{${[...element.properties].map(([name, value]) => `${name}:${value}`).join(';')}}`,
+        );
     element.children.forEach((child) => css(child, rules));
     return rules;
 }
 
 // `sizes`: each @NAME@ in the style sheet's template and what the program gives it.
 globalThis.prerendered = (sizes) => {
-    const style = Object.entries(sizes).reduce((text, [name, value]) => text.replaceAll(`@${name}@`, value), readFileSync(styleIn, 'utf8'));
+    const style = Object.entries(sizes).reduce(
+        (text, [name, value]) => text.replaceAll(`@${name}@`, value),
+        readFileSync(styleIn, 'utf8'),
+    );
     const unfilled = style.match(/@[A-Z_]+@/);
     if (unfilled) throw new Error(`${styleIn}: ${unfilled[0]} is given no size`);
     writeFileSync(styleFile, style);

@@ -20,19 +20,32 @@ class PuppeteerPage extends EnginePage {
         // Pasting reads the clipboard the test writes; Chromium asks for leave, Firefox has
         // nothing to grant.
         if (this.engine === 'chromium') {
-            await this.puppeteer.browserContext().overridePermissions(new URL(url).origin,
-                ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+            await this.puppeteer
+                .browserContext()
+                .overridePermissions(new URL(url).origin, [
+                    'clipboard-read',
+                    'clipboard-write',
+                    'clipboard-sanitized-write',
+                ]);
         }
         return this.puppeteer.goto(url);
     }
 
-    reload() { return this.puppeteer.reload(); }
+    reload() {
+        return this.puppeteer.reload();
+    }
 
-    close() { return this.puppeteer.close(); }
+    close() {
+        return this.puppeteer.close();
+    }
 
-    evaluate(fn, ...args) { return this.puppeteer.evaluate(fn, ...args); }
+    evaluate(fn, ...args) {
+        return this.puppeteer.evaluate(fn, ...args);
+    }
 
-    click(selector) { return this.puppeteer.click(selector); }
+    click(selector) {
+        return this.puppeteer.click(selector);
+    }
 
     async keys(steps) {
         // Puppeteer over BiDi knows the space bar by its character only.
@@ -43,7 +56,9 @@ class PuppeteerPage extends EnginePage {
         }
     }
 
-    screenshot() { return this.puppeteer.screenshot(); }
+    screenshot() {
+        return this.puppeteer.screenshot();
+    }
 }
 
 // Chromium's accessibility tree, as a screen reader gets it.
@@ -66,8 +81,8 @@ async function firefoxAccessible(page, selector, expected) {
     };
     if (await finds(`[name=${quoted(expected.name)}][role=${quoted(expected.role)}]`)) return expected;
     return {
-        name: await finds(`[name=${quoted(expected.name)}]`) ? expected.name : `not ${quoted(expected.name)}`,
-        role: await finds(`[role=${quoted(expected.role)}]`) ? expected.role : `not ${quoted(expected.role)}`,
+        name: (await finds(`[name=${quoted(expected.name)}]`)) ? expected.name : `not ${quoted(expected.name)}`,
+        role: (await finds(`[role=${quoted(expected.role)}]`)) ? expected.role : `not ${quoted(expected.role)}`,
     };
 }
 
@@ -98,16 +113,17 @@ export async function chromium({ netLog = false, preferences } = {}) {
 // `preferences` go into each one's profile as well (about:config's names).
 export async function firefox({ preferences = {} } = {}) {
     const browsers = new Map();
-    const launch = (language) => puppeteer.launch({
-        browser: 'firefox',
-        executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
-        headless: true,
-        extraPrefsFirefox: {
-            'intl.accept_languages': `${language},${language.split('-')[0]}`,
-            'intl.locale.requested': language,
-            ...preferences,
-        },
-    });
+    const launch = (language) =>
+        puppeteer.launch({
+            browser: 'firefox',
+            executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+            headless: true,
+            extraPrefsFirefox: {
+                'intl.accept_languages': `${language},${language.split('-')[0]}`,
+                'intl.locale.requested': language,
+                ...preferences,
+            },
+        });
     return {
         name: 'firefox',
         async page(language, viewport) {
