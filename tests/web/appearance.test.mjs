@@ -216,7 +216,8 @@ describe('a minimum font size', () => {
         site = await serveSite();
         chromium = await launchBrowser({
             netLog: false,
-            preferences: { webkit: { webprefs: { minimum_font_size: 14, minimum_logical_font_size: 14 } } },
+            // At 800 px the designed window's dialog text is 14.9 px: 16 px would cut captions.
+            preferences: { webkit: { webprefs: { minimum_font_size: 16, minimum_logical_font_size: 16 } } },
         });
     });
     after(async () => {

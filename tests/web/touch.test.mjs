@@ -84,7 +84,10 @@ describe('layouts by input', () => {
         it(`keeps the designed window for a mouse at ${viewport.width}x${viewport.height}`, async () => {
             const page = await browser.open('de-DE', viewport);
             assert.equal(await placed(page, 'Text2(0)'), true);
-            assert.equal(await page.$eval(byId('Text2(0)'), (field) => getComputedStyle(field).fontSize), '10.6667px');
+            // The design's 8 pt (10.67 px) at the window's scale: the default 16 px where the page
+            // has room for it, less where the window, with 35 px around its 547, would not fit.
+            const size = parseFloat(await page.$eval(byId('Text2(0)'), (field) => getComputedStyle(field).fontSize));
+            assert.ok(Math.abs(size - Math.min(16, (10.6667 * (viewport.width - 35)) / 547)) < 0.01, `${size} px`);
         });
     }
 

@@ -34,10 +34,12 @@ void velmuran_dom_set_checked(int node, int checked);
 void velmuran_dom_focus(int node);
 void velmuran_dom_blur(int node);
 int velmuran_dom_active();
-void velmuran_dom_show_modal(int node);
+void velmuran_dom_show_modal(int node, int owner);
+void velmuran_dom_place_over(int node);
 void velmuran_dom_close(int node);
 int velmuran_dom_fits(int node);
 double velmuran_dom_font_pixels(int node);
+double velmuran_dom_width(int node);
 int velmuran_dom_placed(int node);
 // In language.js: it must not fail where the browser's language is no language tag.
 int velmuran_dom_decimal_separator();
@@ -206,13 +208,17 @@ void Blur(Node node) { velmuran_dom_blur(node); }
 
 Node ActiveElement() { return velmuran_dom_active(); }
 
-void ShowModal(Node node) { velmuran_dom_show_modal(node); }
+void ShowModal(Node node, Node owner) { velmuran_dom_show_modal(node, owner); }
+
+void PlaceOverOwner(Node node) { velmuran_dom_place_over(node); }
 
 void CloseDialog(Node node) { velmuran_dom_close(node); }
 
 bool ContentFits(Node node) { return velmuran_dom_fits(node) != 0; }
 
 double FontPixels(Node node) { return velmuran_dom_font_pixels(node); }
+
+double WidthPixels(Node node) { return velmuran_dom_width(node); }
 
 bool IsPlaced(Node node) { return velmuran_dom_placed(node) != 0; }
 

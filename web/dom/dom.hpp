@@ -116,13 +116,18 @@ void Blur(Node node);
 Node ActiveElement();
 
 // Modal dialogs (<dialog>).
-void ShowModal(Node node);
+// Shown over `owner`, the window it belongs to, as a desktop dialog sits over its owner.
+void ShowModal(Node node, Node owner);
+// Placed over its owner again, after its size changed.
+void PlaceOverOwner(Node node);
 void CloseDialog(Node node);
 
 // Whether the element's content fits its box, across and down.
 bool ContentFits(Node node);
 // The size in CSS pixels the element's text is drawn in.
 double FontPixels(Node node);
+// The element's width as drawn, in CSS pixels.
+double WidthPixels(Node node);
 // Whether the element is laid out at its designed place (the wide layout) rather than in the
 // flow (the narrow one): the style sheet decides, this asks.
 bool IsPlaced(Node node);

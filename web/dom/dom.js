@@ -35,6 +35,30 @@ const velmuranDom = {
         numberOf: function (element) {
             return element && element.vh !== undefined && dom.nodes[element.vh] === element ? element.vh : -1;
         },
+        // A modal dialog over its owner (dialog.vo), as a desktop program's dialog sits over its
+        // owner window: centred on the part of the owner in view, kept within the viewport; moved
+        // there from the browser's place for it, the viewport's middle, so its size stays the
+        // browser's. Again whenever the viewport changes, after the windows have heard of it.
+        placeOver: function (dialog) {
+            if (!dom.placing) {
+                dom.placing = true;
+                window.addEventListener('resize', function () {
+                    for (const open of document.querySelectorAll('dialog[open]')) if (open.vo) dom.placeOver(open);
+                });
+            }
+            const owner = dialog.vo.getBoundingClientRect();
+            const box = dialog.getBoundingClientRect();
+            const along = function (from, to, size, room) {
+                const start = Math.max(from, 0);
+                const end = Math.min(to, room);
+                const middle = end > start ? (start + end) / 2 : room / 2;
+                const centre = size >= room ? room / 2 : Math.min(Math.max(middle, size / 2), room - size / 2);
+                return centre - room / 2 + 'px';
+            };
+            const { clientWidth, clientHeight } = document.documentElement;
+            dialog.style.setProperty('--over-x', along(owner.left, owner.right, box.width, clientWidth));
+            dialog.style.setProperty('--over-y', along(owner.top, owner.bottom, box.height, clientHeight));
+        },
         put: function (slot, text) {
             const at = _velmuran_buffer(slot, text.length) >> 1;
             for (let i = 0; i < text.length; ++i) HEAPU16[at + i] = text.charCodeAt(i);
@@ -240,8 +264,14 @@ const velmuranDom = {
         return dom.numberOf(document.activeElement);
     },
 
-    velmuran_dom_show_modal: function (node) {
-        dom.nodes[node].showModal();
+    velmuran_dom_show_modal: function (node, owner) {
+        const dialog = dom.nodes[node];
+        dialog.vo = dom.nodes[owner];
+        dialog.showModal();
+        dom.placeOver(dialog);
+    },
+    velmuran_dom_place_over: function (node) {
+        dom.placeOver(dom.nodes[node]);
     },
     velmuran_dom_close: function (node) {
         dom.nodes[node].close();
@@ -256,6 +286,11 @@ const velmuranDom = {
     // makes it larger than the style sheet asks.
     velmuran_dom_font_pixels: function (node) {
         return parseFloat(getComputedStyle(dom.nodes[node]).fontSize);
+    },
+
+    // The element's width as drawn, in CSS pixels (fractions too).
+    velmuran_dom_width: function (node) {
+        return dom.nodes[node].getBoundingClientRect().width;
     },
 
     velmuran_dom_placed: function (node) {

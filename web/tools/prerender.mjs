@@ -92,10 +92,10 @@ function css(element, rules) {
     return rules;
 }
 
-// `sizes`: each @NAME@ in the style sheet's template and the CSS px the program gives it.
+// `sizes`: each @NAME@ in the style sheet's template and what the program gives it.
 globalThis.prerendered = (sizes) => {
     const style = Object.entries(sizes).reduce(
-        (text, [name, px]) => text.replaceAll(`@${name}@`, `${px}px`),
+        (text, [name, value]) => text.replaceAll(`@${name}@`, value),
         readFileSync(styleIn, 'utf8'),
     );
     const unfilled = style.match(/@[A-Z_]+@/);

@@ -9,7 +9,7 @@
 
 namespace velmuran::web {
 
-MessageBox::MessageBox(Node parent, std::u16string_view prompt, std::function<void()> closed)
+MessageBox::MessageBox(Node parent, Node owner, std::u16string_view prompt, std::function<void()> closed)
     : ModalDialog(std::move(closed))
 {
     const Node dialog = Create("dialog", NoNode);
@@ -40,7 +40,7 @@ MessageBox::MessageBox(Node parent, std::u16string_view prompt, std::function<vo
     SetAttribute(text, "id", id + ".prompt");
     SetAttribute(dialog, "aria-labelledby", id + ".title");
     SetAttribute(dialog, "aria-describedby", id + ".prompt");
-    Open(parent, dialog, buttons);
+    Open(parent, owner, dialog, buttons);
     const auto defaultAt =
         std::find(MessageBoxButtons.begin(), MessageBoxButtons.end(), DefaultButton(MessageBoxButtons));
     Focus(buttons[static_cast<std::size_t>(defaultAt - MessageBoxButtons.begin())]);

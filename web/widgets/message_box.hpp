@@ -15,8 +15,9 @@ inline constexpr std::u16string_view OkCaption = u"OK";
 
 class MessageBox : public ModalDialog {
 public:
-    // Shows the box at once; `closed` runs once it is gone, after the focus is back.
-    MessageBox(Node parent, std::u16string_view prompt, std::function<void()> closed);
+    // Shows the box at once over `owner`, the window it speaks for; `closed` runs once it is
+    // gone, after the focus is back.
+    MessageBox(Node parent, Node owner, std::u16string_view prompt, std::function<void()> closed);
 
 private:
     void Pressed(Node /*button*/) override { Dismiss(); }

@@ -10,14 +10,20 @@ ModalDialog::~ModalDialog()
         Remove(dialog_);
 }
 
-void ModalDialog::Open(Node parent, Node dialog, const std::vector<Node>& buttons)
+void ModalDialog::Open(Node parent, Node owner, Node dialog, const std::vector<Node>& buttons)
 {
     dialog_ = dialog;
     Append(parent, dialog_);
     for (const Node button : buttons)
         Listen(button, Bit(EventType::Click), *this);
     Listen(dialog_, Bit(EventType::Cancel) | Bit(EventType::KeyDown), *this);
-    ShowModal(dialog_);
+    ShowModal(dialog_, owner);
+}
+
+void ModalDialog::PlaceOver()
+{
+    if (dialog_ != NoNode)
+        PlaceOverOwner(dialog_);
 }
 
 void ModalDialog::Dismiss()

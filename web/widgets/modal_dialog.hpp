@@ -22,9 +22,12 @@ protected:
     // `closed` runs once the dialog is gone and the focus is back.
     explicit ModalDialog(std::function<void()> closed);
 
-    // Puts the drawn dialog (a <dialog>) into the page below `parent` and shows it modally; its
-    // buttons are pressed by a click, and by Enter and Space on the one with the focus.
-    void Open(Node parent, Node dialog, const std::vector<Node>& buttons);
+    // Puts the drawn dialog (a <dialog>) into the page below `parent` and shows it modally over
+    // `owner`, the window it belongs to; its buttons are pressed by a click, and by Enter and
+    // Space on the one with the focus.
+    void Open(Node parent, Node owner, Node dialog, const std::vector<Node>& buttons);
+    // Over its owner again, once its content changed its size.
+    void PlaceOver();
     void Dismiss();
     [[nodiscard]] bool IsOpen() const { return dialog_ != NoNode; }
 

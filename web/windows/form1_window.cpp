@@ -144,13 +144,14 @@ std::u16string Form1Window::DecimalSeparator() const { return web::DecimalSepara
 
 void Form1Window::ShowMessage(std::u16string_view prompt)
 {
-    message_ = std::make_unique<MessageBox>(parent_, prompt, [this] { Later([this] { message_.reset(); }); });
+    message_ =
+        std::make_unique<MessageBox>(parent_, controls_.root, prompt, [this] { Later([this] { message_.reset(); }); });
 }
 
 void Form1Window::ShowInfo()
 {
     // Made for each showing and gone when closed, so nothing of it outlives one look.
-    about_ = std::make_unique<FrmAboutDialog>(parent_, [this] { Later([this] { about_.reset(); }); });
+    about_ = std::make_unique<FrmAboutDialog>(parent_, controls_.root, [this] { Later([this] { about_.reset(); }); });
 }
 
 void Form1Window::EndProgram() { ended_(); }

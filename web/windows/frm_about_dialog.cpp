@@ -8,7 +8,7 @@
 
 namespace velmuran::web {
 
-FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
+FrmAboutDialog::FrmAboutDialog(Node parent, Node owner, std::function<void()> closed)
     : ModalDialog(std::move(closed)), parent_(parent), controls_(RenderWindow(frm_about::Window))
 {
     const WindowDesign& window = frm_about::Window;
@@ -18,8 +18,9 @@ FrmAboutDialog::FrmAboutDialog(Node parent, std::function<void()> closed)
         if (row.kind == ControlKind::Button)
             buttons.push_back(controls_.At(row.id));
     }
-    Open(parent, controls_.root, buttons);
+    Open(parent, owner, controls_.root, buttons);
     FitFonts(window, controls_);
+    PlaceOver();
     SetStartFocus(window, controls_);
 }
 
@@ -41,7 +42,8 @@ bool FrmAboutDialog::LaunchProgram(const std::u16string& /*path*/)
 
 void FrmAboutDialog::ShowMessage(const std::u16string& prompt)
 {
-    message_ = std::make_unique<MessageBox>(parent_, prompt, [this] { Later([this] { message_.reset(); }); });
+    message_ =
+        std::make_unique<MessageBox>(parent_, controls_.root, prompt, [this] { Later([this] { message_.reset(); }); });
 }
 
 void FrmAboutDialog::press(ControlIndex button)

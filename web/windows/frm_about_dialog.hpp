@@ -16,8 +16,9 @@ namespace velmuran::web {
 // finds none and "System-Info..." shows the core's one message.
 class FrmAboutDialog : public FrmAboutView, public ModalDialog {
 public:
-    // Shows the dialog at once; `closed` runs once it is gone and the focus is back.
-    FrmAboutDialog(Node parent, std::function<void()> closed);
+    // Shows the dialog at once over `owner` (the main window); `closed` runs once it is gone and
+    // the focus is back.
+    FrmAboutDialog(Node parent, Node owner, std::function<void()> closed);
     ~FrmAboutDialog() override;
     FrmAboutDialog(const FrmAboutDialog&) = delete;
     FrmAboutDialog& operator=(const FrmAboutDialog&) = delete;

@@ -13,7 +13,9 @@ namespace {
 // On a narrow screen the dialog font is this large: 16 px, below which phones zoom into a field.
 constexpr double TouchPointSize = 12;
 
-std::string pixels(int twips) { return std::to_string(TwipsToPixels(twips, DesignDpi)) + "px"; }
+// A place in pixels of the design at 96 dpi, a bare number: the style sheet draws the designed
+// window at a scale of its own (its --px), as a higher dpi would.
+std::string pixels(int twips) { return std::to_string(TwipsToPixels(twips, DesignDpi)); }
 
 std::string points(double size) { return std::to_string(size) + "pt"; }
 
@@ -325,9 +327,10 @@ void SetTitle(const WindowControls& controls, std::u16string_view caption) { Set
 
 void FitFonts(const WindowDesign& window, const WindowControls& controls)
 {
+    // In points of the design, a bare number, which the style sheet scales with the window.
     const auto setSize = [&controls](double size) {
-        SetStyle(controls.root, "--pt", points(PointSizeOf(ControlFont::Dialog, size)));
-        SetStyle(controls.root, "--emphasis-pt", points(PointSizeOf(ControlFont::Emphasis, size)));
+        SetStyle(controls.root, "--pt", std::to_string(PointSizeOf(ControlFont::Dialog, size)));
+        SetStyle(controls.root, "--emphasis-pt", std::to_string(PointSizeOf(ControlFont::Emphasis, size)));
     };
     const auto captionsWhole = [&] {
         return std::all_of(window.controls.begin(), window.controls.end(), [&](const ControlDesign& row) {
@@ -346,12 +349,14 @@ void FitFonts(const WindowDesign& window, const WindowControls& controls)
         setSize(DialogPointSize);
         return;
     }
-    // Text drawn larger than the design asks (a text zoom, a minimum font size) is what the user
-    // wants: rather than shrink it back or cut captions, the window takes the column layout,
-    // where text flows, unless it fits as it is.
-    const double designPixels = DialogPointSize * DesignDpi / 72;
+    // The scale the style sheet draws the window at, from its client area's width.
+    const double scale = WidthPixels(controls.client) / TwipsToPixels(window.client.width, DesignDpi);
+    const double askedPixels = DialogPointSize * DesignDpi / 72 * scale;
     const double pixels = FontPixels(controls.root);
-    if (pixels > designPixels + 0.01) {
+    // Text drawn larger than the style sheet asks (a text zoom, a minimum font size) is what the
+    // user wants: rather than shrink it back or cut captions, the window takes the column layout,
+    // where text flows, unless it fits as it is.
+    if (pixels > askedPixels + 0.01) {
         if (!captionsFit(DialogPointSize))
             SetClass(controls.root, "column", true);
         setSize(DialogPointSize);
@@ -359,9 +364,14 @@ void FitFonts(const WindowDesign& window, const WindowControls& controls)
     }
     // Already drawn at the design's size with every caption whole, as on almost every first
     // frame: writing the size again would make the browser lay the whole window out once more.
-    if (pixels > designPixels - 0.01 && captionsWhole())
+    if (pixels > askedPixels - 0.01 && captionsWhole())
         return;
-    setSize(FittingPointSize(captionsFit));
+    // A face that runs wider is made smaller; an engine that keeps its minimum font size out of
+    // the computed size (Firefox) draws it larger all the same, and then no size fits.
+    if (const double size = FittingPointSize(captionsFit); !captionsFit(size)) {
+        SetClass(controls.root, "column", true);
+        setSize(DialogPointSize);
+    }
 }
 
 int DesignedLayoutMinWidth(const WindowDesign& window)

@@ -1,14 +1,14 @@
 // Both layouts, at a desktop width and a phone's: every caption whole and no control over
 // another, in the main window with each menu open, the info dialog and a message box; both
-// dialogs in the middle of the page; the focus ring of each check box and option clear of its
-// caption, an option's ring round; at the desktop width every control at its place in the
-// design's fonts, on the phone the frames in one column, with nothing scrolling sideways, every
-// target at least 44 px and the info dialog within the screen.
+// dialogs over the window they belong to; the focus ring of each check box and option clear of
+// its caption, an option's ring round; at the desktop width every control at its place in the
+// design's fonts, all at one scale, on the phone the frames in one column, with nothing
+// scrolling sideways, every target at least 44 px and the info dialog within the screen.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
 import { captionFaults } from '../captions.mjs';
-import { byId, messageShown } from './helpers.mjs';
+import { byId, messageGone, messageShown } from './helpers.mjs';
 
 export default function layouts(engine) {
     for (const [name, viewport] of Object.entries(Viewports)) {
@@ -39,27 +39,43 @@ export default function layouts(engine) {
                 });
             });
 
-            it('shows the info dialog and a message box in the middle of the page', async () => {
+            it('shows the info dialog and message boxes over the window they belong to, within the page', async () => {
                 const page = await engine.open('de-DE', viewport);
-                // How far a dialog's middle lies from the middle of what the page shows (without
-                // its scroll bars), across and down, in whole pixels.
-                const offCentre = (selector) => {
+                // How far a dialog's middle lies from the middle of the part of its owner that the
+                // page shows (without its scroll bars), across and down, in whole pixels; and
+                // whether it is all within the page.
+                const offCentre = (selector, owner) => {
                     const box = document.querySelector(selector).getBoundingClientRect();
+                    const over = document.querySelector(owner).getBoundingClientRect();
                     const { clientWidth, clientHeight } = document.documentElement;
-                    return [
-                        Math.round(box.left + box.width / 2 - clientWidth / 2),
-                        Math.round(box.top + box.height / 2 - clientHeight / 2),
-                    ];
+                    const middle = (from, to, room) => (Math.max(from, 0) + Math.min(to, room)) / 2;
+                    // Rounded: -0.4 is 0 (not -0, which deepEqual would tell from 0).
+                    const whole = (value) => Math.round(value) + 0;
+                    return {
+                        off: [
+                            whole(box.left + box.width / 2 - middle(over.left, over.right, clientWidth)),
+                            whole(box.top + box.height / 2 - middle(over.top, over.bottom, clientHeight)),
+                        ],
+                        within: box.left >= 0 && box.top >= 0 && box.right <= clientWidth && box.bottom <= clientHeight,
+                    };
                 };
+                const centred = { off: [0, 0], within: true };
+                await page.click('#mn_berechnen');
+                await messageShown(page);
+                const message = await page.evaluate(offCentre, 'dialog.message', '#Form1');
+                await page.click('dialog.message button');
+                await messageGone(page);
                 await page.click('#mn_hilfe');
                 await page.click('#mn_info');
                 await page.waitFor(() => document.querySelector('#frmAbout[open]') !== null);
-                const info = await page.evaluate(offCentre, '#frmAbout');
+                const info = await page.evaluate(offCentre, '#frmAbout', '#Form1');
+                // The info dialog's own message box over the info dialog.
                 await page.click(byId('frmAbout.cmdSysInfo'));
                 await messageShown(page);
+                const infoMessage = await page.evaluate(offCentre, 'dialog.message', '#frmAbout');
                 assert.deepEqual(
-                    { info, message: await page.evaluate(offCentre, 'dialog.message') },
-                    { info: [0, 0], message: [0, 0] },
+                    { message, info, infoMessage },
+                    { message: centred, info: centred, infoMessage: centred },
                 );
             });
 
@@ -113,10 +129,11 @@ export default function layouts(engine) {
             });
 
             if (name === 'desktop') {
-                it("puts every control at its place from the description, in twips at 96 dpi, in the design's fonts", async () => {
+                it("puts every control at its place from the description, in twips at 96 dpi, in the design's fonts, all at one scale", async () => {
                     const page = await engine.open('de-DE', viewport);
                     // Where each control is in its parent, and the client area's size, against
-                    // the --x, --y, --w and --h the module wrote.
+                    // the --x, --y, --w and --h the module wrote, at the scale the client area is
+                    // drawn at (its width against the design's 547 px), to a 64th of a pixel.
                     const placed = await page.evaluate(() =>
                         [...document.querySelectorAll('#Form1 .placed, #Form1 .client')].map((element) => {
                             const style = getComputedStyle(element);
@@ -137,24 +154,31 @@ export default function layouts(engine) {
                         }),
                     );
                     assert.equal(placed.length, 22);
+                    const scale = placed.find((p) => p.id === 'client').at[2] / 547;
+                    // 800 px leave room for less than the full scale (1.5 at the default font
+                    // size): the window drawn smaller to fit, but not below the design's size.
+                    assert.ok(scale > 1 && scale < 1.5, `scale ${scale}`);
+                    const off = (value, design) => Math.abs(value - design * scale) > 1 / 32;
                     assert.deepEqual(
-                        placed.filter(({ place, at }) => place.some((value, i) => value !== at[i])),
+                        placed.filter(({ place, at }) => place.some((value, i) => off(at[i], value))),
                         [],
                     );
                     // The description's rows: Text2(0) at 2040, 480, 1335 x 285 twips; the client
                     // area 8205 x 3090 twips.
-                    assert.deepEqual(placed.find((p) => p.id === 'Text2(0)').at, [136, 32, 89, 19]);
-                    assert.deepEqual(placed.find((p) => p.id === 'client').at.slice(2), [547, 206]);
+                    assert.deepEqual(placed.find((p) => p.id === 'Text2(0)').place, [136, 32, 89, 19]);
+                    assert.deepEqual(placed.find((p) => p.id === 'client').place.slice(2), [547, 206]);
 
                     const fonts = await page.evaluate(() =>
                         ['#Frame1 > legend', '#Text1', '#Text3'].map((selector) => {
                             const style = getComputedStyle(document.querySelector(selector));
                             // WebKit writes the size to six places, the others to four.
-                            return `${Math.round(parseFloat(style.fontSize) * 1e4) / 1e4}px ${style.fontWeight}`;
+                            return `${Math.round(parseFloat(style.fontSize) * 100) / 100}px ${style.fontWeight}`;
                         }),
                     );
-                    // 8 pt and 9.75 pt bold: every caption fits at the design's size in Liberation Sans.
-                    assert.deepEqual(fonts, ['10.6667px 400', '13px 700', '10.6667px 400']);
+                    // 8 pt and 9.75 pt bold at the window's scale: every caption fits at the
+                    // design's size in Liberation Sans.
+                    const px = (size) => `${Math.round(((size * 96) / 72) * scale * 100) / 100}px`;
+                    assert.deepEqual(fonts, [`${px(8)} 400`, `${px(9.75)} 700`, `${px(8)} 400`]);
                 });
             } else {
                 it('stacks the frames in one column in tab order, with no sideways scrolling and targets of 44 px', async () => {

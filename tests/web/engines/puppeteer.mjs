@@ -110,7 +110,8 @@ export async function chromium({ netLog = false, preferences } = {}) {
 }
 
 // Firefox takes its language from its preferences when it starts: one browser per language.
-export async function firefox() {
+// `preferences` go into each one's profile as well (about:config's names).
+export async function firefox({ preferences = {} } = {}) {
     const browsers = new Map();
     const launch = (language) =>
         puppeteer.launch({
@@ -120,6 +121,7 @@ export async function firefox() {
             extraPrefsFirefox: {
                 'intl.accept_languages': `${language},${language.split('-')[0]}`,
                 'intl.locale.requested': language,
+                ...preferences,
             },
         });
     return {

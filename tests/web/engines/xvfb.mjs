@@ -2,9 +2,10 @@
 // with its window).
 import { execFileSync, spawn } from 'node:child_process';
 
-// Starts Xvfb on a free display; it tells the display's number on a file descriptor.
+// Starts Xvfb on a free display; it tells the display's number on a file descriptor. Its screen
+// holds a browser window with a viewport of 2560 x 1440.
 export async function startXvfb() {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2700x1700x24', '-nolisten', 'tcp'], {
         stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
     });
     const display = await new Promise((resolve, reject) => {
