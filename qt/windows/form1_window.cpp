@@ -1,6 +1,7 @@
 #include "qt/windows/form1_window.hpp"
 
 #include "core/ui/form1_design.hpp"
+#include "qt/windows/accessible_field.hpp"
 #include "qt/windows/control_events.hpp"
 #include "qt/windows/field_text_validator.hpp"
 #include "qt/windows/frm_about_dialog.hpp"
@@ -28,6 +29,7 @@ Form1Window::Form1Window(HostServices services, QWidget* parent) : QMainWindow(p
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     controls_ = RenderControls(window, client);
+    QuietenFieldSelections();
     RenderMenus(window, menuBar(), controls_);
 
     const QSize clientSize = ClientSize(window);
@@ -88,6 +90,8 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const FocusPeer peer = PeerOf(reason);
+    if (type == QEvent::FocusIn)
+        FieldTakesFocus(static_cast<QWidget*>(watched));
     if (type == QEvent::FocusOut)
         logic_.LostFocus(control, peer);
     else if (reason == Qt::MouseFocusReason)
