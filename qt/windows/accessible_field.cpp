@@ -93,8 +93,8 @@ QRect AccessibleField::characterRect(int offset) const
     const QFontMetrics metrics(edit()->font());
     const int cursor = edit()->cursorPosition();
     const QRect line = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int left =
-        line.center().x() - metrics.horizontalAdvance(shown.left(cursor)) + metrics.horizontalAdvance(shown.left(offset));
+    const int left = line.center().x() - metrics.horizontalAdvance(shown.left(cursor))
+                     + metrics.horizontalAdvance(shown.left(offset));
     const QRect local(left, line.top(), metrics.horizontalAdvance(shown.at(offset)), line.height());
     return {edit()->mapToGlobal(local.topLeft()), local.size()};
 }
@@ -148,8 +148,8 @@ void forward(QAccessibleEvent* event)
 void screenSelections(QAccessibleEvent* event)
 {
     auto* field = qobject_cast<QLineEdit*>(event->object());
-    if (field && event->type() == QAccessible::TextSelectionChanged &&
-        (!field->hasFocus() || field->property(TakingFocus).toBool()))
+    if (field && event->type() == QAccessible::TextSelectionChanged
+        && (!field->hasFocus() || field->property(TakingFocus).toBool()))
         return;
     if (field && event->type() == QAccessible::Focus)
         field->setProperty(TakingFocus, QVariant());

@@ -12,8 +12,10 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace velmuran::qt {
@@ -64,6 +66,16 @@ void Form1Window::wire()
         [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
     for (const ControlDesign* row : FocusOrder(window))
         controls_.At(row->id)->installEventFilter(this);
+    // F10 opens the menu bar's first menu at its first entry, as Alt and its letter would, as in
+    // other desktop programs; Qt gives it no key.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        const QList<QAction*> entries = menuBar()->actions();
+        if (entries.isEmpty())
+            return;
+        menuBar()->setActiveAction(entries.front());
+        if (QMenu* menu = entries.front()->menu(); menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().front());
+    });
     for (const Control field : form1::Fields) {
         auto* edit = controls_.Get<QLineEdit>(field);
         edit->setValidator(

@@ -18,6 +18,8 @@ FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent) : QDialog
     setModal(true);
 
     controls_ = RenderControls(window, this);
+    for (const ControlDesign& row : window.controls)
+        captions_.emplace_back(row.caption);
     setFixedSize(ClientSize(window));
 
     logic_.Load();
@@ -58,6 +60,9 @@ void FrmAboutDialog::SetCaption(std::u16string_view caption) { setWindowTitle(Qt
 void FrmAboutDialog::SetText(frm_about::Control control, std::u16string_view text)
 {
     velmuran::qt::SetCaption(frm_about::Window, controls_, IndexOf(control), text);
+    captions_[static_cast<std::size_t>(IndexOf(control))] = text;
+    setAccessibleDescription(QtText(DialogDescription(
+        frm_about::Window, [this](ControlIndex row) { return captions_[static_cast<std::size_t>(row)]; })));
 }
 
 void FrmAboutDialog::Close() { accept(); }

@@ -12,7 +12,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -339,6 +341,77 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // A screen reader builds what it says of a field from its attribute runs: every run must
+    // reach the end of the text, or the value is read with its last characters missing.
+    void fieldsGiveTheirWholeValueInOneAttributeRun_data()
+    {
+        QTest::addColumn<QString>("value");
+        for (const char* value : {"0", "75", "40", ""})
+            QTest::newRow(*value ? value : "empty") << QString::fromUtf8(value);
+    }
+
+    void fieldsGiveTheirWholeValueInOneAttributeRun()
+    {
+        QFETCH(QString, value);
+        for (auto* field : form->findChildren<QLineEdit*>()) {
+            field->setText(value);
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field);
+            QAccessibleTextInterface* text = node->textInterface();
+            QVERIFY2(text, qPrintable(field->objectName()));
+            QCOMPARE(text->characterCount(), value.size());
+            QCOMPARE(text->text(0, text->characterCount()), value);
+            for (int offset = 0; offset < std::max<int>(1, static_cast<int>(value.size())); ++offset) {
+                int start = -1;
+                int end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, value.size());
+            }
+            // The field is read as a field, by its name, with its value and its selection.
+            QCOMPARE(node->role(), QAccessible::EditableText);
+            QVERIFY(node->state().editable);
+            QCOMPARE(node->text(QAccessible::Value), value);
+            QVERIFY(!node->text(QAccessible::Name).isEmpty());
+            field->selectAll();
+            int selStart = -1;
+            int selEnd = -1;
+            text->selection(0, &selStart, &selEnd);
+            QCOMPARE(text->selectionCount(), value.isEmpty() ? 0 : 1);
+            if (!value.isEmpty()) {
+                QCOMPARE(selStart, 0);
+                QCOMPARE(selEnd, value.size());
+            }
+        }
+    }
+
+    // What a screen reader types goes the way typed text goes: the field's rules refuse a letter.
+    void aScreenReadersEditsPassTheFieldsRules()
+    {
+        auto* weight = findControl<QLineEdit>(form.get(), QStringLiteral("Text1"));
+        weight->setText(QStringLiteral("75"));
+        QAccessibleEditableTextInterface* editable =
+            QAccessible::queryAccessibleInterface(weight)->editableTextInterface();
+        QVERIFY(editable);
+        editable->replaceText(0, 2, QStringLiteral("80"));
+        QCOMPARE(weight->text(), QStringLiteral("80"));
+        editable->insertText(2, QStringLiteral("x"));
+        QCOMPARE(weight->text(), QStringLiteral("80"));
+    }
+
+    // F10 opens the menu bar at its first menu's first entry, as Alt and the menu's letter do.
+    void f10OpensTheMenuBar()
+    {
+        press(QKeyCombination(Qt::Key_F10));
+        QMenu* open = nullptr;
+        QTRY_VERIFY((open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QCOMPARE(open->objectName(), QStringLiteral("mn_datei"));
+        QVERIFY(open->activeAction());
+        QCOMPARE(open->activeAction(), open->actions().front());
+        press(QKeyCombination(Qt::Key_Escape));
+        press(QKeyCombination(Qt::Key_Escape));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
     void infoDialogIsReadOutAndWorksByKeyboard()
     {
         bool checked = false;
@@ -348,6 +421,14 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name),
                      QStringLiteral("Velmuran-Info"));
+
+            // Screen readers pass over its short labels, the name and the version, when they read
+            // the dialog through; its description holds them, as they stand.
+            const QString title = findControl<QLabel>(dialog, QStringLiteral("lblTitle"))->text();
+            const QString version = findControl<QLabel>(dialog, QStringLiteral("lblVersion"))->text();
+            QVERIFY(version.contains(QRegularExpression(QStringLiteral("[0-9]"))));
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description),
+                     title + QStringLiteral(". ") + version);
 
             QCOMPARE(unnamedControls(dialog).join(u'\n'), QString());
             QStringList read;
