@@ -1,8 +1,11 @@
 #include "qt/windows/accessible_field.hpp"
 
+#include "qt/windows/accessible_option.hpp"
+
 #include <QFontMetrics>
 #include <QVariant>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace velmuran::qt {
 
@@ -166,10 +169,14 @@ void FieldTakesFocus(QWidget* field)
         field->setProperty(TakingFocus, true);
 }
 
-QAccessibleInterface* AccessibleFieldFactory(const QString& className, QObject* object)
+QAccessibleInterface* AccessibleControlFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("QLineEdit") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("QLineEdit"))
         return new AccessibleField(static_cast<QLineEdit*>(object));
+    if (className == QLatin1String("QRadioButton"))
+        return new AccessibleOption(static_cast<QRadioButton*>(object));
     return nullptr;
 }
 

@@ -53,7 +53,8 @@ void QuietenFieldSelections();
 // Called as the field takes the focus, before anything selects its text.
 void FieldTakesFocus(QWidget* field);
 
-// Makes an AccessibleField for every line edit; for QAccessible::installFactory.
-QAccessibleInterface* AccessibleFieldFactory(const QString& className, QObject* object);
+// Makes an AccessibleField for every line edit and an AccessibleOption for every option button;
+// for QAccessible::installFactory.
+QAccessibleInterface* AccessibleControlFactory(const QString& className, QObject* object);
 
 } // namespace velmuran::qt

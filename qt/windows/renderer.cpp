@@ -119,8 +119,8 @@ void RenderFrame(const WindowDesign& window, QWidget* top)
 
 WindowControls RenderControls(const WindowDesign& window, QWidget* client)
 {
-    // Installing a factory twice keeps one; it serves every line edit made from here on.
-    QAccessible::installFactory(AccessibleFieldFactory);
+    // Installing a factory twice keeps one; it serves every field and option made from here on.
+    QAccessible::installFactory(AccessibleControlFactory);
     WindowControls controls;
     std::map<int, QButtonGroup*> groups;
     for (const ControlDesign& row : window.controls) {

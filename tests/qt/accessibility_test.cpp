@@ -398,6 +398,29 @@ private slots:
         QCOMPARE(weight->text(), QStringLiteral("80"));
     }
 
+    // A screen reader names an option's group by the option's label, and would name the frame a
+    // second time, on every option reached, if the frame were it: the frame is read as the frame.
+    void optionsAreReadWithoutTheirFrameAsLabel()
+    {
+        const QList<QRadioButton*> options = form->findChildren<QRadioButton*>();
+        QVERIFY(options.size() >= 2);
+        for (auto* option : options) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(option);
+            QCOMPARE(node->role(), QAccessible::RadioButton);
+            QCOMPARE(node->text(QAccessible::Name), option->accessibleName());
+            QVERIFY(node->state().checkable);
+            QCOMPARE(bool(node->state().checked), option->isChecked());
+            for (const auto& [other, relation] : node->relations(QAccessible::Label))
+                QVERIFY2(other->role() != QAccessible::Grouping, qPrintable(option->objectName()));
+        }
+        QRadioButton* unchosen = options.front()->isChecked() ? options.at(1) : options.front();
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(unchosen)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(unchosen->isChecked());
+    }
+
     // F10 opens the menu bar at its first menu's first entry, as Alt and the menu's letter do.
     void f10OpensTheMenuBar()
     {
