@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# What a screen reader says: Orca, headless, hears real key presses on the Linux program, and a
+# table of steps (tests/accessibility/steps) says what it must speak after each one.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/lib.sh"
+
+ensure_packages "${ACCESSIBILITY_PACKAGES[@]}"
+cd "$root"
+parallel_builds_and_tests
+cmake --preset release
+cmake --build --preset release --target velmuran
+
+# Debian's Python, whose GObject bindings are installed, whatever python3 comes first on PATH.
+echo "--- Orca and the Linux program"
+/usr/bin/python3 tests/accessibility/run.py tests/accessibility/steps/qt.json \
+    --program "$root/build/release/qt/app/velmuran"

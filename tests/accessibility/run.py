@@ -1,0 +1,115 @@
+"""Runs a table of steps under Orca: each a key, and what Orca must say in answer.
+
+For every step the control that then has the focus must be spoken by its name, its role and its
+whole value, in that order, its name once, and nothing before it or its frames are named; a step can ask for more: texts of ours that must be
+spoken in order ("say"), a dialog's every text ("dialog"), or where the focus must be ("focus").
+Orca's own words are never matched, but for the role, which is the role's name in the desktop's
+language as AT-SPI gives it.
+
+Usage: run.py STEPS.json [--program PATH] [--keep DIR]
+"""
+
+import argparse
+import json
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from screen_reader import ScreenReader  # noqa: E402
+from session import Session  # noqa: E402
+
+
+def in_order(spoken, parts):
+    """Where the first part that is not spoken after the ones before it is, or None."""
+    at = 0
+    for part in parts:
+        found = spoken.find(part, at)
+        if found < 0:
+            return part
+        at = found + len(part)
+    return None
+
+
+def times_named(spoken, focus):
+    """How often the control is named, not counting its name within a frame's ("Ihr Gewicht")."""
+    name = focus["name"]
+    times = spoken.count(name)
+    for ancestor in set(focus["ancestors"]):
+        if ancestor != name and name in ancestor:
+            times -= spoken.count(ancestor) * ancestor.count(name)
+    return times
+
+
+def check(step, said, focus, reader):
+    spoken = " ".join(said)
+    faults = []
+    if step.get("focus") is not None:
+        if focus is None:
+            faults.append(f"the focus is nowhere, expected on {step['focus']!r}")
+        elif focus["name"] != step["focus"]:
+            faults.append(f"the focus is on {focus['name']!r} ({focus['role']}), expected on {step['focus']!r}")
+    if focus is not None and step.get("announce", True):
+        # Orca names no role for a menu's entries.
+        parts = [focus["name"]] + ([focus["role_said"]] if step.get("role", True) else [])
+        if focus["value"]:
+            parts.append(focus["value"])
+        # Nothing comes before the control, or the frames it stands in, are named: not its value,
+        # nor news of the control left.
+        first = said[0] if said else ""
+        if not any(name and name in first for name in [focus["name"]] + focus["ancestors"]):
+            faults.append(f"{first!r} is spoken before the control is named")
+        missing = in_order(spoken, parts)
+        if missing is not None:
+            faults.append(f"expected {' | '.join(parts)!r} in that order, {missing!r} is missing")
+        elif focus["name"] and times_named(spoken, focus) > 1:
+            faults.append(f"the name {focus['name']!r} is spoken {times_named(spoken, focus)} times")
+    if step.get("value") is not None and focus is not None and focus["value"] != step["value"]:
+        faults.append(f"the field holds {focus['value']!r}, expected {step['value']!r}")
+    missing = in_order(spoken, step.get("say", []))
+    if missing is not None:
+        faults.append(f"{missing!r} is not spoken (in order of {step['say']!r})")
+    if step.get("dialog") and focus is not None:
+        for text in reader.texts_of_window(focus["object"]):
+            if text not in spoken:
+                faults.append(f"the dialog's text {text!r} is not spoken")
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("steps")
+    parser.add_argument("--program", help="the program to start, with its arguments, as one string")
+    parser.add_argument("--keep", help="a folder for the session's logs, kept afterwards")
+    args = parser.parse_args()
+    table = json.loads(Path(args.steps).read_text(encoding="utf-8"))
+
+    session = Session(args.keep).start()
+    failures = 0
+    try:
+        reader = ScreenReader(session)
+        reader.wait_for_quiet()
+        reader.utterances()
+        session.spawn(args.program.split())
+        said = reader.wait_for_quiet(at_least=table.get("start_seconds", 3))
+        steps = [dict(table["start"], key="(start)")] + table["steps"]
+        for number, step in enumerate(steps):
+            if number > 0:
+                said = reader.type(step["type"]) if "type" in step else reader.press(step["key"])
+            focus = reader.focused()
+            faults = check(step, said, focus, reader)
+            label = step.get("type", step.get("key"))
+            print(f"{number:3} {label:<12} {' / '.join(said)}")
+            for fault in faults:
+                print(f"    FAULT: {fault}")
+            failures += bool(faults)
+    finally:
+        session.stop()
+    print(f"{len(steps) - failures} of {len(steps)} steps as expected")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
