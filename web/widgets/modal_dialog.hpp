@@ -23,7 +23,8 @@ protected:
     explicit ModalDialog(std::function<void()> closed);
 
     // Puts the drawn dialog (a <dialog>) into the page below `parent` and shows it modally; its
-    // buttons are pressed by a click, and by Enter and Space on the one with the focus.
+    // buttons are pressed by a click, and by Enter and Space on the one with the focus; Tab and
+    // Shift+Tab go round them.
     void Open(Node parent, Node dialog, const std::vector<Node>& buttons);
     void Dismiss();
     [[nodiscard]] bool IsOpen() const { return dialog_ != NoNode; }
@@ -35,7 +36,10 @@ protected:
     virtual bool KeyPressed(const Event& /*event*/) { return false; }
 
 private:
+    bool keptInside(const Event& event);
+
     Node dialog_ = NoNode;
+    std::vector<Node> buttons_;
     Node returnTo_;
     std::function<void()> closed_;
 };

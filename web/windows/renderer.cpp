@@ -67,8 +67,21 @@ void setAccessibleName(const WindowDesign& window, const WindowControls& control
 {
     const std::u16string name = AccessibleName(window, control, caption);
     const ControlKind kind = Row(window, control).kind;
-    // Frames, labels and paragraphs are named by what they show.
-    if (!name.empty() && TakesFocus(kind))
+    // Frames, labels and paragraphs are named by what they show; a control by its visible label
+    // where that is its name (its caption, or the label that names it), since a screen reader
+    // reading the page reads that label too and would say the name twice.
+    if (name.empty() || !TakesFocus(kind))
+        return;
+    std::u16string shown;
+    if (kind == ControlKind::Option || kind == ControlKind::Check || kind == ControlKind::Button)
+        shown = ShownCaption(caption);
+    for (const ControlDesign& row : window.controls) {
+        if (row.buddy == control)
+            shown = ShownCaption(row.caption);
+    }
+    if (name == shown)
+        RemoveAttribute(controls.At(control), "aria-label");
+    else
         SetAttribute(controls.At(control), "aria-label", name);
 }
 
