@@ -25,7 +25,8 @@ QAccessible::State AccessibleOption::state() const
     return state;
 }
 
-QList<QPair<QAccessibleInterface*, QAccessible::Relation>> AccessibleOption::relations(QAccessible::Relation match) const
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+AccessibleOption::relations(QAccessible::Relation match) const
 {
     auto related = QAccessibleWidget::relations(match);
     QAccessibleInterface* frame = qobject_cast<QGroupBox*>(option()->parentWidget())

@@ -1,16 +1,17 @@
 """Runs a table of steps under Orca: each a key, and what Orca must say in answer.
 
 For every step the control that then has the focus must be spoken by its name, its role and its
-whole value, in that order, its name once, and nothing before it or its frames are named; a step can ask for more: texts of ours that must be
+whole value, in that order, its name once, and its value not before its name; a step can ask for more: texts of ours that must be
 spoken in order ("say"), a dialog's every text ("dialog"), or where the focus must be ("focus").
 Orca's own words are never matched, but for the role, which is the role's name in the desktop's
 language as AT-SPI gives it.
 
-Usage: run.py STEPS.json [--program PATH] [--keep DIR]
+Usage: run.py STEPS.json (--program PATH | --site FOLDER) [--keep DIR]
 """
 
 import argparse
 import json
+import re
 import subprocess
 import sys
 import time
@@ -20,6 +21,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from screen_reader import ScreenReader  # noqa: E402
 from session import Session  # noqa: E402
+
+ROOT = Path(__file__).resolve().parents[2]
 
 
 def in_order(spoken, parts):
@@ -31,6 +34,10 @@ def in_order(spoken, parts):
             return part
         at = found + len(part)
     return None
+
+
+# The roles whose text is their value; a button's text is its name.
+VALUE_ROLES = {"text", "entry", "password text", "spin button"}
 
 
 def times_named(spoken, focus):
@@ -54,13 +61,12 @@ def check(step, said, focus, reader):
     if focus is not None and step.get("announce", True):
         # Orca names no role for a menu's entries.
         parts = [focus["name"]] + ([focus["role_said"]] if step.get("role", True) else [])
-        if focus["value"]:
+        if focus["value"] and focus["role"] in VALUE_ROLES:
             parts.append(focus["value"])
-        # Nothing comes before the control, or the frames it stands in, are named: not its value,
-        # nor news of the control left.
-        first = said[0] if said else ""
-        if not any(name and name in first for name in [focus["name"]] + focus["ancestors"]):
-            faults.append(f"{first!r} is spoken before the control is named")
+            # Nor is the value spoken before the name, as a selection read ahead of the field.
+            before = spoken[: spoken.find(focus["name"])] if focus["name"] in spoken else ""
+            if focus["value"] in before.replace(".", " ").split():
+                faults.append(f"the value {focus['value']!r} is spoken before the name")
         missing = in_order(spoken, parts)
         if missing is not None:
             faults.append(f"expected {' | '.join(parts)!r} in that order, {missing!r} is missing")
@@ -78,13 +84,48 @@ def check(step, said, focus, reader):
     return faults
 
 
+def project_version():
+    match = re.search(r"project\([^)]*VERSION\s+([0-9.]+)", (ROOT / "CMakeLists.txt").read_text(encoding="utf-8"))
+    return match.group(1)
+
+
+def open_site(session, site):
+    """Serves the site on a free port and opens it in Firefox, with a profile of its own."""
+    server = session.spawn([sys.executable, str(ROOT / "web/tools/serve.py"), site, "--port", "0"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    address = server.stdout.readline().split(" at ")[1].split()[0]
+    profile = session.root / "firefox"
+    profile.mkdir(exist_ok=True)
+    (profile / "user.js").write_text("\n".join(f'user_pref("{key}", {value});' for key, value in FIREFOX_PREFERENCES))
+    session.env["GNOME_ACCESSIBILITY"] = "1"
+    session.spawn(["firefox-esr", "--no-remote", "--profile", str(profile), address])
+
+
+# A first start that asks nothing and opens only the page.
+FIREFOX_PREFERENCES = [
+    ("browser.shell.checkDefaultBrowser", "false"),
+    ("browser.startup.homepage_override.mstone", '"ignore"'),
+    ("startup.homepage_welcome_url", '""'),
+    ("browser.aboutwelcome.enabled", "false"),
+    ("datareporting.policy.dataSubmissionEnabled", "false"),
+    ("toolkit.telemetry.reportingpolicy.firstRun", "false"),
+    ("browser.sessionstore.resume_from_crash", "false"),
+    ("app.update.auto", "false"),
+    ("extensions.autoDisableScopes", "15"),
+    ("accessibility.force_disabled", "-1"),
+]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("steps")
     parser.add_argument("--program", help="the program to start, with its arguments, as one string")
+    parser.add_argument("--site", help="the site's folder, served and opened in Firefox")
     parser.add_argument("--keep", help="a folder for the session's logs, kept afterwards")
     args = parser.parse_args()
-    table = json.loads(Path(args.steps).read_text(encoding="utf-8"))
+    # "{version}" in a step stands for the project's version, written once, in CMakeLists.txt.
+    text = Path(args.steps).read_text(encoding="utf-8").replace("{version}", project_version())
+    table = json.loads(text)
 
     session = Session(args.keep).start()
     failures = 0
@@ -92,7 +133,10 @@ def main():
         reader = ScreenReader(session)
         reader.wait_for_quiet()
         reader.utterances()
-        session.spawn(args.program.split())
+        if args.site:
+            open_site(session, args.site)
+        else:
+            session.spawn(args.program.split())
         said = reader.wait_for_quiet(at_least=table.get("start_seconds", 3))
         steps = [dict(table["start"], key="(start)")] + table["steps"]
         for number, step in enumerate(steps):

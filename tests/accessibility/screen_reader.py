@@ -75,8 +75,21 @@ class ScreenReader:
                 return said
             time.sleep(0.05)
 
+    def _xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.session.env, check=True)
+
     def press(self, key):
-        subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=self.session.env, check=True)
+        """Presses a key, "Tab", or a combination, "alt+h": the modifiers go down first and up
+        last, a moment apart, as fingers do; all at once, a program sometimes takes the letter
+        without its modifier."""
+        *modifiers, last = key.split("+")
+        for modifier in modifiers:
+            self._xdotool("keydown", modifier)
+            time.sleep(0.05)
+        self._xdotool("key", last)
+        for modifier in reversed(modifiers):
+            time.sleep(0.05)
+            self._xdotool("keyup", modifier)
         return self.wait_for_quiet()
 
     def type(self, text):
