@@ -150,22 +150,29 @@ void forward(QAccessibleEvent* event)
 
 void screenSelections(QAccessibleEvent* event)
 {
-    auto* field = qobject_cast<QLineEdit*>(event->object());
-    if (field && event->type() == QAccessible::TextSelectionChanged
-        && (!field->hasFocus() || field->property(TakingFocus).toBool()))
-        return;
-    if (field && event->type() == QAccessible::Focus)
-        field->setProperty(TakingFocus, QVariant());
-    forward(event);
+    if (ReachesAssistiveTechnology(event))
+        forward(event);
 }
 
 } // namespace
+
+bool ReachesAssistiveTechnology(QAccessibleEvent* event)
+{
+    auto* field = qobject_cast<QLineEdit*>(event->object());
+    if (!field)
+        return true;
+    if (event->type() == QAccessible::TextSelectionChanged)
+        return field->hasFocus() && !field->property(TakingFocus).toBool();
+    if (event->type() == QAccessible::Focus)
+        field->setProperty(TakingFocus, QVariant());
+    return true;
+}
 
 void QuietenFieldSelections() { QAccessible::installUpdateHandler(screenSelections); }
 
 void FieldTakesFocus(QWidget* field)
 {
-    if (QAccessible::isActive() && qobject_cast<QLineEdit*>(field))
+    if (qobject_cast<QLineEdit*>(field))
         field->setProperty(TakingFocus, true);
 }
 

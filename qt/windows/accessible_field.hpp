@@ -50,6 +50,9 @@ private:
 // keep the selection of a field out of what assistive technology hears while the field is taking
 // the focus (the focus announcement reads the selection anyway) and once it has lost it.
 void QuietenFieldSelections();
+// Whether an event is passed on: false for a field's selection while it takes the focus or once
+// it has lost it. A field's announced focus ends its taking it.
+bool ReachesAssistiveTechnology(QAccessibleEvent* event);
 // Called as the field takes the focus, before anything selects its text.
 void FieldTakesFocus(QWidget* field);
 

@@ -1,10 +1,12 @@
 // What a screen reader and a keyboard-only user get from the windows.
+#include "qt/windows/accessible_field.hpp"
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/frm_about_dialog.hpp"
 #include "qt/windows/services.hpp"
 #include "tests/qt/window_test_support.hpp"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -419,6 +421,33 @@ private slots:
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(unchosen->isChecked());
+    }
+
+    // A field selects its text as it takes the focus, and drops the selection as it loses it; a
+    // screen reader told of that as it happens reads the value before the field's name, and "no
+    // longer selected" after every field left. Its selection is heard once its focus has been.
+    void aFieldsSelectionIsHeardAfterItsFocusAndNotOnceLeft()
+    {
+        auto* before = findControl<QCheckBox>(form.get(), QStringLiteral("Check1(4)"));
+        auto* weight = findControl<QLineEdit>(form.get(), QStringLiteral("Text1"));
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), weight);
+        QVERIFY(weight->hasSelectedText());
+
+        QAccessibleTextSelectionEvent selected(weight, 0, static_cast<int>(weight->text().size()));
+        QVERIFY(!ReachesAssistiveTechnology(&selected));
+        QAccessibleEvent focus(weight, QAccessible::Focus);
+        QVERIFY(ReachesAssistiveTechnology(&focus));
+        QVERIFY(ReachesAssistiveTechnology(&selected));
+        // Other controls' events pass as they are.
+        QAccessibleEvent checkFocus(before, QAccessible::Focus);
+        QVERIFY(ReachesAssistiveTechnology(&checkFocus));
+
+        QTest::keyClick(weight, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != weight);
+        QAccessibleTextSelectionEvent dropped(weight, 0, 0);
+        QVERIFY(!ReachesAssistiveTechnology(&dropped));
     }
 
     // F10 opens the menu bar at its first menu's first entry, as Alt and the menu's letter do.
