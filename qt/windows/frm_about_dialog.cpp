@@ -9,6 +9,9 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace velmuran::qt {
 
 FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent) : QDialog(parent), services_(std::move(services))
@@ -18,8 +21,8 @@ FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent) : QDialog
     setModal(true);
 
     controls_ = RenderControls(window, this);
-    for (const ControlDesign& row : window.controls)
-        captions_.emplace_back(row.caption);
+    std::transform(window.controls.begin(), window.controls.end(), std::back_inserter(captions_),
+                   [](const ControlDesign& row) { return std::u16string(row.caption); });
     setFixedSize(ClientSize(window));
 
     logic_.Load();

@@ -89,16 +89,27 @@ def project_version():
     return match.group(1)
 
 
-def open_site(session, site):
-    """Serves the site on a free port and opens it in Firefox, with a profile of its own."""
+def open_site(session, site, browser):
+    """Serves the site on a free port and opens it in the browser, with a profile of its own."""
     server = session.spawn([sys.executable, str(ROOT / "web/tools/serve.py"), site, "--port", "0"],
                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     address = server.stdout.readline().split(" at ")[1].split()[0]
+    session.env["GNOME_ACCESSIBILITY"] = "1"
+    session.spawn(BROWSERS[browser](session, address))
+
+
+def firefox(session, address):
     profile = session.root / "firefox"
     profile.mkdir(exist_ok=True)
     (profile / "user.js").write_text("\n".join(f'user_pref("{key}", {value});' for key, value in FIREFOX_PREFERENCES))
-    session.env["GNOME_ACCESSIBILITY"] = "1"
-    session.spawn(["firefox-esr", "--no-remote", "--profile", str(profile), address])
+    return ["firefox-esr", "--no-remote", "--profile", str(profile), address]
+
+
+def minibrowser(session, address):
+    return ["/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser", address]
+
+
+BROWSERS = {"firefox": firefox, "minibrowser": minibrowser}
 
 
 # A first start that asks nothing and opens only the page.
@@ -120,7 +131,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("steps")
     parser.add_argument("--program", help="the program to start, with its arguments, as one string")
-    parser.add_argument("--site", help="the site's folder, served and opened in Firefox")
+    parser.add_argument("--site", help="the site's folder, served and opened in a browser")
+    parser.add_argument("--browser", choices=sorted(BROWSERS), default="firefox")
     parser.add_argument("--keep", help="a folder for the session's logs, kept afterwards")
     args = parser.parse_args()
     # "{version}" in a step stands for the project's version, written once, in CMakeLists.txt.
@@ -134,7 +146,7 @@ def main():
         reader.wait_for_quiet()
         reader.utterances()
         if args.site:
-            open_site(session, args.site)
+            open_site(session, args.site, args.browser)
         else:
             session.spawn(args.program.split())
         said = reader.wait_for_quiet(at_least=table.get("start_seconds", 3))
