@@ -15,6 +15,7 @@ HERE = Path(__file__).resolve().parent
 
 class Session:
     def __init__(self, keep=None):
+        self.keep = keep is not None
         self.root = Path(keep or tempfile.mkdtemp(prefix="velmuran-orca-"))
         self.root.mkdir(parents=True, exist_ok=True)
         self.speech_file = self.root / "speech.log"
@@ -153,3 +154,5 @@ class Session:
                 os.kill(self.bus_pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
+        if not self.keep:
+            shutil.rmtree(self.root, ignore_errors=True)
