@@ -141,6 +141,12 @@ BENCH_PACKAGES=(cmake ninja-build g++ "${NUMBER_PACKAGES[@]}" libbenchmark-dev l
 # program runs in.
 WAYLAND_TEST_PACKAGES=(qt6-wayland qt6-qpa-plugins gnome-shell mutter libglib2.0-bin dconf-gsettings-backend dconf-service sway wtype grim wayvnc xwayland
     dbus-daemon at-spi2-core python3 python3-gi locales)
+# What a screen reader says of the program (scripts/stages/accessibility.sh): Orca on a virtual
+# display with a window manager, a session bus with AT-SPI, a speech server whose only voice
+# writes into a file, Python's GObject bindings to ask AT-SPI where the focus is, xdotool for
+# real key presses, and the German locale's sources for Orca's language.
+ACCESSIBILITY_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xdotool x11-xkb-utils icewm dbus-daemon at-spi2-core python3
+    python3-gi gir1.2-atspi-2.0 orca speech-dispatcher locales)
 # The README's screenshots of the Linux program: a window manager for the frames, xdotool to
 # drive it, x11-utils and ImageMagick to grab and trim, qt6ct for a dark desktop theme.
 SCREENSHOT_PACKAGES=("${BUILD_PACKAGES[@]}" xvfb xauth xdotool x11-utils imagemagick icewm qt6ct)

@@ -16,7 +16,7 @@ done
 # Each stage is a script in scripts/stages; the main one always runs.
 stages=(main)
 if [ "$quick" -eq 0 ]; then
-    stages+=(windows package wayland sanitize fuzz lint web release)
+    stages+=(windows package wayland sanitize fuzz lint web accessibility release)
 fi
 
 passed=0

@@ -82,6 +82,26 @@ std::u16string AccessibleName(const WindowDesign& window, ControlIndex control, 
     return ShownCaption(caption);
 }
 
+std::u16string DialogDescription(const WindowDesign& window,
+                                 const std::function<std::u16string(ControlIndex control)>& captionOf)
+{
+    if (window.frame != WindowFrame::Dialog)
+        return {};
+    std::u16string description;
+    for (const ControlDesign& row : window.controls) {
+        if (row.kind != ControlKind::Label || row.buddy != NoControl)
+            continue;
+        const std::u16string shown = ShownCaption(captionOf(row.id));
+        const auto words = std::count(shown.begin(), shown.end(), u' ') + 1;
+        if (shown.empty() || words >= 3)
+            continue;
+        if (!description.empty())
+            description += u". ";
+        description += shown;
+    }
+    return description;
+}
+
 int OptionGroup(const WindowDesign& window, ControlIndex control)
 {
     if (Row(window, control).kind != ControlKind::Option)

@@ -27,6 +27,14 @@ std::u16string AccessibleName(const WindowDesign& window, ControlIndex control);
 // its own caption is read in its new wording.
 std::u16string AccessibleName(const WindowDesign& window, ControlIndex control, std::u16string_view caption);
 
+// What a screen reader is told of a dialog beside its title: the shown captions, in table order,
+// of its labels that name no control and have fewer than three words (a program's name, its
+// version), which screen readers pass over as decoration when they read a dialog through.
+// `captionOf` gives a control's caption as it stands. Empty for a main window, which is not read
+// through.
+std::u16string DialogDescription(const WindowDesign& window,
+                                 const std::function<std::u16string(ControlIndex control)>& captionOf);
+
 // Option buttons that follow each other in tab order within one container form a group: the
 // arrow keys move among them and choosing one releases the others. The group's number (counted
 // from 0 in tab order), or -1 for a control that is no option.

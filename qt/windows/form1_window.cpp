@@ -1,6 +1,7 @@
 #include "qt/windows/form1_window.hpp"
 
 #include "core/ui/form1_design.hpp"
+#include "qt/windows/accessible_field.hpp"
 #include "qt/windows/control_events.hpp"
 #include "qt/windows/field_text_validator.hpp"
 #include "qt/windows/frm_about_dialog.hpp"
@@ -12,8 +13,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace velmuran::qt {
@@ -29,6 +32,7 @@ Form1Window::Form1Window(HostServices services, QWidget* parent) : QMainWindow(p
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
     controls_ = RenderControls(window, client);
+    QuietenFieldSelections();
     RenderMenus(window, menuBar(), controls_);
 
     const QSize clientSize = ClientSize(window);
@@ -68,6 +72,16 @@ void Form1Window::wire()
         [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
     for (const ControlDesign* row : FocusOrder(window))
         controls_.At(row->id)->installEventFilter(this);
+    // F10 opens the menu bar's first menu at its first entry, as Alt and its letter would, as in
+    // other desktop programs; Qt gives it no key.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        const QList<QAction*> entries = menuBar()->actions();
+        if (entries.isEmpty())
+            return;
+        menuBar()->setActiveAction(entries.front());
+        if (QMenu* menu = entries.front()->menu(); menu && !menu->actions().isEmpty())
+            menu->setActiveAction(menu->actions().front());
+    });
     for (const Control field : form1::Fields) {
         auto* edit = controls_.Get<QLineEdit>(field);
         edit->setValidator(
@@ -94,6 +108,8 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     const FocusPeer peer = PeerOf(reason);
+    if (type == QEvent::FocusIn)
+        FieldTakesFocus(static_cast<QWidget*>(watched));
     if (type == QEvent::FocusOut)
         logic_.LostFocus(control, peer);
     else if (reason == Qt::MouseFocusReason)

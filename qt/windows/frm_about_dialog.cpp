@@ -9,6 +9,9 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace velmuran::qt {
 
 FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent) : QDialog(parent), services_(std::move(services))
@@ -18,6 +21,8 @@ FrmAboutDialog::FrmAboutDialog(HostServices services, QWidget* parent) : QDialog
     setModal(true);
 
     controls_ = RenderControls(window, this);
+    std::transform(window.controls.begin(), window.controls.end(), std::back_inserter(captions_),
+                   [](const ControlDesign& row) { return std::u16string(row.caption); });
     setFixedSize(ClientSize(window));
 
     logic_.Load();
@@ -58,6 +63,9 @@ void FrmAboutDialog::SetCaption(std::u16string_view caption) { setWindowTitle(Qt
 void FrmAboutDialog::SetText(frm_about::Control control, std::u16string_view text)
 {
     velmuran::qt::SetCaption(frm_about::Window, controls_, IndexOf(control), text);
+    captions_[static_cast<std::size_t>(IndexOf(control))] = text;
+    setAccessibleDescription(QtText(DialogDescription(
+        frm_about::Window, [this](ControlIndex row) { return captions_[static_cast<std::size_t>(row)]; })));
 }
 
 void FrmAboutDialog::Close() { accept(); }

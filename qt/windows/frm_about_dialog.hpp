@@ -7,6 +7,9 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 namespace velmuran::qt {
 
 // The info dialog drawn with Qt: it shows the core's description of frmAbout and hands every
@@ -34,6 +37,8 @@ public slots:
 private:
     HostServices services_;
     WindowControls controls_;
+    // Each control's caption as the logic last wrote it, for what the dialog tells a screen reader.
+    std::vector<std::u16string> captions_;
     PathLocator locator_;
     FrmAbout logic_{*this, locator_};
 };

@@ -1,6 +1,7 @@
 #include "qt/windows/renderer.hpp"
 
 #include "core/ui/design_rules.hpp"
+#include "qt/windows/accessible_field.hpp"
 #include "qt/windows/app_icon.hpp"
 #include "qt/windows/system_colours.hpp"
 #include "qt/windows/text.hpp"
@@ -113,6 +114,8 @@ void RenderFrame(const WindowDesign& window, QWidget* top)
 
 WindowControls RenderControls(const WindowDesign& window, QWidget* client)
 {
+    // Installing a factory twice keeps one; it serves every field and option made from here on.
+    QAccessible::installFactory(AccessibleControlFactory);
     WindowControls controls;
     std::map<int, QButtonGroup*> groups;
     for (const ControlDesign& row : window.controls) {

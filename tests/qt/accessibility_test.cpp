@@ -1,4 +1,5 @@
 // What a screen reader and a keyboard-only user get from the windows.
+#include "qt/windows/accessible_field.hpp"
 #include "qt/windows/form1_window.hpp"
 #include "qt/windows/frm_about_dialog.hpp"
 #include "qt/windows/services.hpp"
@@ -7,6 +8,7 @@
 #include "tests/support/estimate_message.hpp"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +16,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMenu>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -341,6 +345,127 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // A screen reader builds what it says of a field from its attribute runs: every run must
+    // reach the end of the text, or the value is read with its last characters missing.
+    void fieldsGiveTheirWholeValueInOneAttributeRun_data()
+    {
+        QTest::addColumn<QString>("value");
+        for (const char* value : {"0", "75", "40", ""})
+            QTest::newRow(*value ? value : "empty") << QString::fromUtf8(value);
+    }
+
+    void fieldsGiveTheirWholeValueInOneAttributeRun()
+    {
+        QFETCH(QString, value);
+        for (auto* field : form->findChildren<QLineEdit*>()) {
+            field->setText(value);
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field);
+            QAccessibleTextInterface* text = node->textInterface();
+            QVERIFY2(text, qPrintable(field->objectName()));
+            QCOMPARE(text->characterCount(), value.size());
+            QCOMPARE(text->text(0, text->characterCount()), value);
+            for (int offset = 0; offset < std::max<int>(1, static_cast<int>(value.size())); ++offset) {
+                int start = -1;
+                int end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, value.size());
+            }
+            // The field is read as a field, by its name, with its value and its selection.
+            QCOMPARE(node->role(), QAccessible::EditableText);
+            QVERIFY(node->state().editable);
+            QCOMPARE(node->text(QAccessible::Value), value);
+            QVERIFY(!node->text(QAccessible::Name).isEmpty());
+            field->selectAll();
+            int selStart = -1;
+            int selEnd = -1;
+            text->selection(0, &selStart, &selEnd);
+            QCOMPARE(text->selectionCount(), value.isEmpty() ? 0 : 1);
+            if (!value.isEmpty()) {
+                QCOMPARE(selStart, 0);
+                QCOMPARE(selEnd, value.size());
+            }
+        }
+    }
+
+    // What a screen reader types goes the way typed text goes: the field's rules refuse a letter.
+    void aScreenReadersEditsPassTheFieldsRules()
+    {
+        auto* weight = findControl<QLineEdit>(form.get(), QStringLiteral("Text1"));
+        weight->setText(QStringLiteral("75"));
+        QAccessibleEditableTextInterface* editable =
+            QAccessible::queryAccessibleInterface(weight)->editableTextInterface();
+        QVERIFY(editable);
+        editable->replaceText(0, 2, QStringLiteral("80"));
+        QCOMPARE(weight->text(), QStringLiteral("80"));
+        editable->insertText(2, QStringLiteral("x"));
+        QCOMPARE(weight->text(), QStringLiteral("80"));
+    }
+
+    // A screen reader names an option's group by the option's label, and would name the frame a
+    // second time, on every option reached, if the frame were it: the frame is read as the frame.
+    void optionsAreReadWithoutTheirFrameAsLabel()
+    {
+        const QList<QRadioButton*> options = form->findChildren<QRadioButton*>();
+        QVERIFY(options.size() >= 2);
+        for (auto* option : options) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(option);
+            QCOMPARE(node->role(), QAccessible::RadioButton);
+            QCOMPARE(node->text(QAccessible::Name), option->accessibleName());
+            QVERIFY(node->state().checkable);
+            QCOMPARE(bool(node->state().checked), option->isChecked());
+            for (const auto& [other, relation] : node->relations(QAccessible::Label))
+                QVERIFY2(other->role() != QAccessible::Grouping, qPrintable(option->objectName()));
+        }
+        QRadioButton* unchosen = options.front()->isChecked() ? options.at(1) : options.front();
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(unchosen)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(unchosen->isChecked());
+    }
+
+    // A field selects its text as it takes the focus, and drops the selection as it loses it; a
+    // screen reader told of that as it happens reads the value before the field's name, and "no
+    // longer selected" after every field left. Its selection is heard once its focus has been.
+    void aFieldsSelectionIsHeardAfterItsFocusAndNotOnceLeft()
+    {
+        auto* before = findControl<QCheckBox>(form.get(), QStringLiteral("Check1(4)"));
+        auto* weight = findControl<QLineEdit>(form.get(), QStringLiteral("Text1"));
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), weight);
+        QVERIFY(weight->hasSelectedText());
+
+        QAccessibleTextSelectionEvent selected(weight, 0, static_cast<int>(weight->text().size()));
+        QVERIFY(!ReachesAssistiveTechnology(&selected));
+        QAccessibleEvent focus(weight, QAccessible::Focus);
+        QVERIFY(ReachesAssistiveTechnology(&focus));
+        QVERIFY(ReachesAssistiveTechnology(&selected));
+        // Other controls' events pass as they are.
+        QAccessibleEvent checkFocus(before, QAccessible::Focus);
+        QVERIFY(ReachesAssistiveTechnology(&checkFocus));
+
+        QTest::keyClick(weight, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != weight);
+        QAccessibleTextSelectionEvent dropped(weight, 0, 0);
+        QVERIFY(!ReachesAssistiveTechnology(&dropped));
+    }
+
+    // F10 opens the menu bar at its first menu's first entry, as Alt and the menu's letter do.
+    void f10OpensTheMenuBar()
+    {
+        press(QKeyCombination(Qt::Key_F10));
+        QMenu* open = nullptr;
+        QTRY_VERIFY((open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QCOMPARE(open->objectName(), QStringLiteral("mn_datei"));
+        QVERIFY(open->activeAction());
+        QCOMPARE(open->activeAction(), open->actions().front());
+        press(QKeyCombination(Qt::Key_Escape));
+        press(QKeyCombination(Qt::Key_Escape));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
     void infoDialogIsReadOutAndWorksByKeyboard()
     {
         bool checked = false;
@@ -350,6 +475,14 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name),
                      QStringLiteral("Velmuran-Info"));
+
+            // Screen readers pass over its short labels, the name and the version, when they read
+            // the dialog through; its description holds them, as they stand.
+            const QString title = findControl<QLabel>(dialog, QStringLiteral("lblTitle"))->text();
+            const QString version = findControl<QLabel>(dialog, QStringLiteral("lblVersion"))->text();
+            QVERIFY(version.contains(QRegularExpression(QStringLiteral("[0-9]"))));
+            QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Description),
+                     title + QStringLiteral(". ") + version);
 
             QCOMPARE(unnamedControls(dialog).join(u'\n'), QString());
             QStringList read;

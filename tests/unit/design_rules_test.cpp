@@ -70,6 +70,29 @@ TEST(AccessibleNames, AReplacedCaptionRenamesWhatItNames)
     }
 }
 
+// Screen readers skip a dialog's short labels when they read it through; its description holds
+// them, as they stand after the logic has filled them in, and nothing of a main window.
+TEST(AccessibleNames, ADialogsDescriptionHoldsItsShortLabelsAsTheyStand)
+{
+    const auto loaded = [](ControlIndex control) -> std::u16string {
+        if (control == IndexOf(A::lblTitle))
+            return u"Velmuran";
+        if (control == IndexOf(A::lblVersion))
+            return u"Version 1.0.4";
+        return std::u16string(Row(frm_about::Window, control).caption);
+    };
+    EXPECT_EQ(DialogDescription(frm_about::Window, loaded), u"Velmuran. Version 1.0.4");
+
+    const auto asDesigned = [](ControlIndex control) {
+        return std::u16string(Row(frm_about::Window, control).caption);
+    };
+    EXPECT_EQ(DialogDescription(frm_about::Window, asDesigned),
+              ShownCaption(frm_about::RowOf(A::lblTitle).caption) + u". " + std::u16string(frm_about::VersionWord));
+
+    const auto anything = [](ControlIndex) { return std::u16string(u"Kurz"); };
+    EXPECT_EQ(DialogDescription(form1::Window, anything), u"");
+}
+
 // Two frames of options and a check box between them, to tell groups apart.
 constexpr std::array<ControlDesign, 7> GroupedControls{{
     {0, "FrameA", ControlKind::Frame, NoControl, u"A", {0, 0, 100, 100}, 0},

@@ -33,17 +33,20 @@ MessageBox::MessageBox(Node parent, Node owner, std::u16string_view prompt, std:
             break;
         }
     }
-    // Named by its title and described by its prompt, as a screen reader reads a message box.
+    // Named by its title. The prompt describes the button that takes the focus: a screen reader
+    // reads a focused control with its description, while the dialog's own description is read
+    // only by some, and by none when the focus lands inside a dialog that came up modally.
     static int count = 0;
     const std::string id = "message" + std::to_string(++count);
     SetAttribute(title, "id", id + ".title");
     SetAttribute(text, "id", id + ".prompt");
     SetAttribute(dialog, "aria-labelledby", id + ".title");
-    SetAttribute(dialog, "aria-describedby", id + ".prompt");
-    Open(parent, owner, dialog, buttons);
     const auto defaultAt =
         std::find(MessageBoxButtons.begin(), MessageBoxButtons.end(), DefaultButton(MessageBoxButtons));
-    Focus(buttons[static_cast<std::size_t>(defaultAt - MessageBoxButtons.begin())]);
+    const Node first = buttons[static_cast<std::size_t>(defaultAt - MessageBoxButtons.begin())];
+    SetAttribute(first, "aria-describedby", id + ".prompt");
+    Open(parent, owner, dialog, buttons);
+    Focus(first);
 }
 
 } // namespace velmuran::web

@@ -1,5 +1,7 @@
 #include "web/widgets/modal_dialog.hpp"
 
+#include <algorithm>
+
 namespace velmuran::web {
 
 ModalDialog::ModalDialog(std::function<void()> closed) : returnTo_(ActiveElement()), closed_(std::move(closed)) {}
@@ -13,6 +15,7 @@ ModalDialog::~ModalDialog()
 void ModalDialog::Open(Node parent, Node owner, Node dialog, const std::vector<Node>& buttons)
 {
     dialog_ = dialog;
+    buttons_ = buttons;
     Append(parent, dialog_);
     for (const Node button : buttons)
         Listen(button, Bit(EventType::Click), *this);
@@ -38,6 +41,23 @@ void ModalDialog::Dismiss()
         closed_();
 }
 
+// Tab and Shift+Tab go round the dialog's buttons, as in a desktop dialog, and never leave it for
+// the browser's own controls, from which a screen reader would not come back to the dialog.
+bool ModalDialog::keptInside(const Event& event)
+{
+    if (event.key != u"Tab" || event.alt || event.ctrl || event.meta || buttons_.empty())
+        return false;
+    const auto at = std::find(buttons_.begin(), buttons_.end(), ActiveElement());
+    const std::size_t count = buttons_.size();
+    std::size_t next = 0;
+    if (at == buttons_.end())
+        next = event.shift ? count - 1 : 0;
+    else
+        next = (static_cast<std::size_t>(at - buttons_.begin()) + (event.shift ? count - 1 : 1)) % count;
+    Focus(buttons_[next]);
+    return true;
+}
+
 bool ModalDialog::Handle(const Event& event)
 {
     if (dialog_ == NoNode)
@@ -51,7 +71,7 @@ bool ModalDialog::Handle(const Event& event)
         Cancelled();
         return true;
     case EventType::KeyDown:
-        return KeyPressed(event);
+        return KeyPressed(event) || keptInside(event);
     default:
         return false;
     }

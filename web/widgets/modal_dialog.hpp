@@ -24,7 +24,7 @@ protected:
 
     // Puts the drawn dialog (a <dialog>) into the page below `parent` and shows it modally over
     // `owner`, the window it belongs to; its buttons are pressed by a click, and by Enter and
-    // Space on the one with the focus.
+    // Space on the one with the focus; Tab and Shift+Tab go round them.
     void Open(Node parent, Node owner, Node dialog, const std::vector<Node>& buttons);
     // Over its owner again, once its content changed its size.
     void PlaceOver();
@@ -38,7 +38,10 @@ protected:
     virtual bool KeyPressed(const Event& /*event*/) { return false; }
 
 private:
+    bool keptInside(const Event& event);
+
     Node dialog_ = NoNode;
+    std::vector<Node> buttons_;
     Node returnTo_;
     std::function<void()> closed_;
 };

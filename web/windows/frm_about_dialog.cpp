@@ -4,6 +4,7 @@
 #include "core/ui/design_rules.hpp"
 #include "core/ui/frm_about_design.hpp"
 
+#include <string>
 #include <vector>
 
 namespace velmuran::web {
@@ -20,6 +21,15 @@ FrmAboutDialog::FrmAboutDialog(Node parent, Node owner, std::function<void()> cl
     }
     Open(parent, owner, controls_.root, buttons);
     FitFonts(window, controls_);
+    // The dialog's texts describe the control that takes the focus: a screen reader reads a
+    // focused control with its description, and nothing else of a dialog that came up modally.
+    std::string texts;
+    for (const ControlDesign& row : window.controls) {
+        if (row.kind == ControlKind::Label || row.kind == ControlKind::Paragraph)
+            texts += (texts.empty() ? "" : " ") + ElementId(window, row);
+    }
+    if (const ControlIndex start = FocusOnShow(window).control; start != NoControl)
+        SetAttribute(controls_.At(start), "aria-describedby", texts);
     PlaceOver();
     SetStartFocus(window, controls_);
 }

@@ -69,9 +69,26 @@ void setAccessibleName(const WindowDesign& window, const WindowControls& control
 {
     const std::u16string name = AccessibleName(window, control, caption);
     const ControlKind kind = Row(window, control).kind;
-    // Frames, labels and paragraphs are named by what they show.
-    if (!name.empty() && TakesFocus(kind))
-        SetAttribute(controls.At(control), "aria-label", name);
+    // Frames, labels and paragraphs are named by what they show; a control by its visible label
+    // where that is its name, since a screen reader reading the page reads that label too and
+    // would say an "aria-label" beside it twice. A check box or option with a tooltip is named by
+    // reference to its caption: WebKit takes the tooltip before the label around it. (Not every
+    // option: a reader takes the label an option is named by for its group's.)
+    if (name.empty() || !TakesFocus(kind))
+        return;
+    const Node element = controls.At(control);
+    const bool ownCaption = kind == ControlKind::Option || kind == ControlKind::Check || kind == ControlKind::Button;
+    std::u16string shown = ownCaption ? ShownCaption(caption) : std::u16string();
+    for (const ControlDesign& row : window.controls) {
+        if (row.buddy == control)
+            shown = ShownCaption(row.caption);
+    }
+    RemoveAttribute(element, "aria-label");
+    RemoveAttribute(element, "aria-labelledby");
+    if (name != shown)
+        SetAttribute(element, "aria-label", name);
+    else if ((kind == ControlKind::Option || kind == ControlKind::Check) && !Row(window, control).tooltip.empty())
+        SetAttribute(element, "aria-labelledby", ElementId(window, Row(window, control)) + ".caption");
 }
 
 // Everything about the elements but their being there: names, places, captions' fonts, groups.
@@ -149,6 +166,9 @@ void dress(const WindowDesign& window, const WindowControls& controls)
             AddClass(box, "emphasis");
         place(box, row.place);
         SetAttribute(control, "id", ElementId(window, row));
+        if (row.kind == ControlKind::Option || row.kind == ControlKind::Check)
+            SetAttribute(controls.captions[static_cast<std::size_t>(row.id)], "id",
+                         ElementId(window, row) + ".caption");
         if (!row.tooltip.empty()) {
             SetAttribute(box, "title", row.tooltip);
             SetAttribute(control, "title", row.tooltip);

@@ -1,0 +1,35 @@
+"""Starts Orca with every utterance written to a file as it is spoken.
+
+Orca's own speech log lives in memory; a handler on it writes each line at once, so the harness
+reads what was said while Orca runs. Orca refuses to start beside another Orca of the same user,
+and its process name would let other sessions' clean-ups kill this one, so neither check applies
+to a session that is private to its own display and bus.
+
+Usage: orca_launcher.py SPEECH_FILE ORCA_ARGUMENTS...
+"""
+
+import importlib.machinery
+import importlib.util
+import logging
+import sys
+
+
+def main():
+    speech_file = sys.argv[1]
+    handler = logging.FileHandler(speech_file, mode="w", encoding="utf-8")
+    handler.setFormatter(logging.Formatter("%(message)s"))
+    speech_log = logging.getLogger("speech")
+    speech_log.addHandler(handler)
+
+    loader = importlib.machinery.SourceFileLoader("orca_cli", "/usr/bin/orca")
+    spec = importlib.util.spec_from_loader("orca_cli", loader)
+    cli = importlib.util.module_from_spec(spec)
+    loader.exec_module(cli)
+    cli.otherOrcas = lambda: []
+    cli.setProcessName = lambda name: None
+    sys.argv = ["orca"] + sys.argv[2:]
+    return cli.main()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
