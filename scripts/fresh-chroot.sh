@@ -87,7 +87,7 @@ cleanup() {
     done
     if [ "$keep" -eq 0 ] && [ -d "$dir" ]; then
         # Never remove through a mount that is still there.
-        if findmnt -rn -o TARGET | grep -q "^$dir/"; then
+        if cut -d" " -f2 /proc/mounts | grep -q "^$dir/"; then
             echo "fresh-chroot: mounts left under $dir; not removed" >&2
         else
             rm -rf "$dir"
