@@ -101,9 +101,11 @@ ensure_browser_test_tools() {
     (cd "$(dirname "${BASH_SOURCE[0]}")/../tests/web" && npm ci --ignore-scripts --no-audit --no-fund)
 }
 
-# What the cross build and Wine need on Debian 12 (scripts/wine-session.sh runs the tests).
-WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest "${NUMBER_PACKAGES[@]}" wine wine64
-    librsvg2-bin imagemagick xvfb xauth)
+# What the cross build needs on Debian 12: MinGW-w64, GoogleTest's sources, and the icon's
+# renderer and packer; and what Wine needs on top (scripts/wine-session.sh runs the tests).
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest "${NUMBER_PACKAGES[@]}"
+    librsvg2-bin imagemagick)
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 xvfb xauth)
 
 # What the Windows installer is made with: wixl and msibuild (msitools), and faketime, which
 # gives wixl the build date instead of the time it runs.
@@ -129,7 +131,7 @@ FUZZ_PACKAGES=(cmake ninja-build "${NUMBER_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
 # web build's and the Windows build's compile databases, the three checkers, python3 for
 # reading the compile databases, and git for the list of sources to format.
 LINT_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
-    clang-tidy clang-format cppcheck python3 g++-mingw-w64-x86-64-posix googletest git)
+    "${WINDOWS_BUILD_PACKAGES[@]}" clang-tidy clang-format cppcheck python3 git)
 # The sanitizer stage: the whole test build with clang.
 SANITIZE_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
 # The package stage's checks of the desktop files, the install tree and the .deb.
