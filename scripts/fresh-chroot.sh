@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs one stage (scripts/stages/STAGE.sh), or the whole scripts/test.sh ("all"), as root in a
 # fresh minimal Debian 12 (debootstrap --variant=minbase bookworm) on a clean clone of the
-# commit checked out here: whatever the stage uses and does not install fails there.
-#   scripts/fresh-chroot.sh [--keep] [--log FILE] STAGE|all
+# commit checked out here (or --commit's): whatever the stage uses and does not install fails
+# there.
+#   scripts/fresh-chroot.sh [--keep] [--log FILE] [--commit REV] STAGE|all
 # Needs root and debootstrap. The base system is made once, kept as build/fresh-chroot/base.tar
 # and unpacked anew for every run, in build/fresh-chroot/STAGE-TIME (removed afterwards unless
 # --keep). The chroot gets only what a new machine has besides: this machine's apt sources and
@@ -15,22 +16,25 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 
 keep=0
 log=
+rev=HEAD
 while [ $# -gt 1 ]; do
     case "$1" in
         --keep) keep=1 ;;
         --log) log=$2; shift ;;
+        --commit) rev=$2; shift ;;
         *) break ;;
     esac
     shift
 done
-[ $# -eq 1 ] || { sed -n '5p' "$0" >&2; exit 2; }
+[ $# -eq 1 ] || { sed -n '6p' "$0" >&2; exit 2; }
 stage=$1
+commit=$(git -C "$root" rev-parse --verify "$rev^{commit}")
 if [ "$stage" = all ]; then
     command=(bash scripts/test.sh)
-elif [ -f "$root/scripts/stages/$stage.sh" ]; then
+elif git -C "$root" cat-file -e "$commit:scripts/stages/$stage.sh" 2>/dev/null; then
     command=(bash "scripts/stages/$stage.sh")
 else
-    echo "no stage $stage in scripts/stages" >&2
+    echo "no stage $stage in scripts/stages of $commit" >&2
     exit 2
 fi
 [ "$(id -u)" -eq 0 ] || { echo "fresh-chroot: needs root (chroot, mount)" >&2; exit 1; }
@@ -38,7 +42,6 @@ command -v debootstrap >/dev/null || { echo "fresh-chroot: needs debootstrap (ap
 
 cache="$root/build/fresh-chroot"
 mkdir -p "$cache"
-commit=$(git -C "$root" rev-parse HEAD)
 stamp=$(date -u +%Y%m%dT%H%M%SZ)
 dir="$cache/$stage-$stamp"
 log=${log:-$dir.log}
