@@ -12,6 +12,8 @@
 # Every line of output is logged with the time, to build/fresh-chroot/STAGE-TIME.log unless
 # --log names a file.
 set -euo pipefail
+# Read whole before it runs: the script may be edited or checked out anew during a long run.
+{
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 keep=0
@@ -144,3 +146,4 @@ chroot "$dir" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
     /bin/bash -c 'cd /root/velmuran && exec "$@"' bash "${command[@]}" </dev/null || status=$?
 echo "fresh-chroot: ${command[*]} exited $status after $((SECONDS - run_started)) s"
 exit "$status"
+}
