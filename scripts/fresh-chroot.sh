@@ -5,11 +5,11 @@
 # there.
 #   scripts/fresh-chroot.sh [--keep] [--log FILE] [--commit REV] STAGE|all
 # Needs root and debootstrap. The base system is made once, kept as build/fresh-chroot/base.tar
-# and unpacked anew for every run, in build/fresh-chroot/STAGE-TIME (removed afterwards unless
+# and unpacked anew for every run, in build/fresh-chroot/STAGE-TIME-PID (removed afterwards unless
 # --keep). The chroot gets only what a new machine has besides: this machine's apt sources and
 # the settings it needs to reach the archive, its extra CA certificates (taken up when a stage
 # installs ca-certificates), its resolv.conf and a hosts file as Debian's installer writes one.
-# Every line of output is logged with the time, to build/fresh-chroot/STAGE-TIME.log unless
+# Every line of output is logged with the time, to build/fresh-chroot/STAGE-TIME-PID.log unless
 # --log names a file.
 set -euo pipefail
 # Read whole before it runs: the script may be edited or checked out anew during a long run.
@@ -45,7 +45,7 @@ command -v debootstrap >/dev/null || { echo "fresh-chroot: needs debootstrap (ap
 cache="$root/build/fresh-chroot"
 mkdir -p "$cache"
 stamp=$(date -u +%Y%m%dT%H%M%SZ)
-dir="$cache/$stage-$stamp"
+dir="$cache/$stage-$stamp-$$"
 log=${log:-$dir.log}
 mkdir -p "$(dirname "$log")"
 
