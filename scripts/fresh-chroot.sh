@@ -4,13 +4,13 @@
 # commit checked out here (or --commit's): whatever the stage uses and does not install fails
 # there.
 #   scripts/fresh-chroot.sh [--keep] [--log FILE] [--commit REV] STAGE|all
-# Needs root and debootstrap. The base system is made once, kept as build/fresh-chroot/base.tar
-# and unpacked anew for every run, in build/fresh-chroot/STAGE-TIME-PID (removed afterwards unless
-# --keep). The chroot gets only what a new machine has besides: this machine's apt sources and
-# the settings it needs to reach the archive, its extra CA certificates (taken up when a stage
-# installs ca-certificates), its resolv.conf and a hosts file as Debian's installer writes one.
-# Every line of output is logged with the time, to build/fresh-chroot/STAGE-TIME-PID.log unless
-# --log names a file.
+# Needs root and debootstrap. The base system is made once and kept as build/fresh-chroot/base.tar
+# (delete it for a newer one); every run unpacks it anew, in build/fresh-chroot/STAGE-TIME-PID,
+# removed afterwards unless --keep. The chroot gets only what a new machine has besides: this
+# machine's apt sources and the settings it needs to reach the archive, its extra CA certificates
+# (taken up when a stage installs ca-certificates), its resolv.conf and a hosts file as Debian's
+# installer writes one. Every line of output is logged with the time, to
+# build/fresh-chroot/STAGE-TIME-PID.log unless --log names a file.
 set -euo pipefail
 # Read whole before it runs: the script may be edited or checked out anew during a long run.
 {
