@@ -79,12 +79,17 @@ mounted=()
 cleanup() {
     local status=$?
     # Whatever the run left behind inside (an X server, a Wine server, a daemon) ends with it.
-    local link pid
-    for link in /proc/[0-9]*/root; do
-        [ "$(readlink "$link" 2>/dev/null)" = "$dir" ] || continue
-        pid=${link#/proc/}
-        pid=${pid%/root}
-        kill -9 "$pid" 2>/dev/null || true
+    local link pid left
+    for _ in $(seq 20); do
+        left=0
+        for link in /proc/[0-9]*/root; do
+            [ "$(readlink "$link" 2>/dev/null)" = "$dir" ] || continue
+            pid=${link#/proc/}
+            pid=${pid%/root}
+            kill -9 "$pid" 2>/dev/null && left=1
+        done
+        [ "$left" -eq 0 ] && break
+        sleep 0.5
     done
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
@@ -141,9 +146,12 @@ git -C "$dir/root/velmuran" checkout -q --detach "$commit"
 echo "fresh-chroot: running ${command[*]}"
 run_started=$SECONDS
 status=0
+# In the background: bash takes a signal only once the command it waits for in the foreground
+# has ended, while "wait" gives way at once, and the trap ends what runs inside.
 chroot "$dir" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c 'cd /root/velmuran && exec "$@"' bash "${command[@]}" </dev/null || status=$?
+    /bin/bash -c 'cd /root/velmuran && exec "$@"' bash "${command[@]}" </dev/null &
+wait $! || status=$?
 echo "fresh-chroot: ${command[*]} exited $status after $((SECONDS - run_started)) s"
 exit "$status"
 }
