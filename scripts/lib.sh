@@ -3,6 +3,21 @@
 # The lists of packages are read by the scripts that source this file.
 # shellcheck disable=SC2034
 
+# Runs a command as root: directly when root, else through sudo. $1 says what for, should
+# there be no sudo.
+as_root() {
+    local what=$1
+    shift
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "Need root or sudo to $what" >&2
+        return 1
+    fi
+}
+
 # Installs the Debian packages that are missing, and nothing else. apt-get update runs only
 # when something has to be installed.
 ensure_packages() {
@@ -15,13 +30,29 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing missing packages: ${missing[*]}"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
-        sudo=(sudo)
-    fi
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    apt_get update -q
+    apt_get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# apt-get as root, for stages run side by side: it waits for the lock of dpkg that another
+# install holds (DPkg::Lock::Timeout), and tries again while another apt-get holds a lock that
+# it does not wait for (the package lists' during an update, the downloads').
+apt_get() {
+    local errors status attempt
+    errors=$(mktemp)
+    for attempt in $(seq 90); do
+        status=0
+        as_root "run apt-get $1" env DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout=900 "$@" 2>"$errors" || status=$?
+        cat "$errors" >&2
+        if [ "$status" -eq 0 ] || ! grep -q 'Could not get lock' "$errors"; then
+            break
+        fi
+        echo "apt-get $1: another apt-get holds its lock; trying again in 10 s (try $attempt)" >&2
+        sleep 10
+    done
+    rm -f "$errors"
+    return "$status"
 }
 
 # Generates a locale of the C library when it is missing: ensure_locale ja_JP UTF-8. Needs the
@@ -33,12 +64,7 @@ ensure_locale() {
         return 0
     fi
     echo "Generating the missing locale $name"
-    local sudo=()
-    if [ "$(id -u)" -ne 0 ]; then
-        command -v sudo >/dev/null || { echo "Need root or sudo to generate the locale $name" >&2; return 1; }
-        sudo=(sudo)
-    fi
-    "${sudo[@]}" localedef -i "$1" -f "$2" "$name"
+    as_root "generate the locale $name" localedef -i "$1" -f "$2" "$name"
 }
 
 # The header-only number libraries every build of the core needs, whatever it targets.
@@ -55,10 +81,12 @@ TEST_PACKAGES=(libgtest-dev libbenchmark-dev libxcb1-dev xvfb xauth dbus-daemon)
 # (scripts/stages/web.sh): Chromium; Firefox ESR; WebKitGTK's MiniBrowser (in libwebkit2gtk-4.1-0)
 # with its WebDriver, on an X server of its own (xvfb), with the locales it takes its language
 # from (locales), xdotool for real key presses on Firefox's window and to give WebKit's window the
-# focus; and the fonts whose widths the design was measured with.
+# focus; the fonts whose widths the design was measured with; GoogleTest's sources for the core's
+# unit tests in WebAssembly (web-test preset); and the CA certificates npm reaches its registry
+# with.
 WEB_PACKAGES=(cmake ninja-build emscripten "${NUMBER_PACKAGES[@]}" librsvg2-bin pngquant python3 strip-nondeterminism)
 WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth xdotool locales
-    fonts-liberation2)
+    fonts-liberation2 googletest ca-certificates)
 
 # What the browser tests need: Chromium, node with npm, and the pinned packages of tests/web.
 # Debian 12 has node and npm as two packages, nodejs and npm. A node installed from elsewhere
@@ -79,9 +107,11 @@ ensure_browser_test_tools() {
     (cd "$(dirname "${BASH_SOURCE[0]}")/../tests/web" && npm ci --ignore-scripts --no-audit --no-fund)
 }
 
-# What the cross build and Wine need on Debian 12 (scripts/wine-session.sh runs the tests).
-WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest "${NUMBER_PACKAGES[@]}" wine wine64
-    librsvg2-bin icoutils xvfb xauth)
+# What the cross build needs on Debian 12: MinGW-w64, GoogleTest's sources, and the icon's
+# renderer and packer; and what Wine needs on top (scripts/wine-session.sh runs the tests).
+WINDOWS_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest "${NUMBER_PACKAGES[@]}"
+    librsvg2-bin icoutils)
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine64 xvfb xauth)
 
 # What the Windows installer is made with: wixl and msibuild (msitools), and faketime, which
 # gives wixl the build date instead of the time it runs.
@@ -109,9 +139,9 @@ FUZZ_PACKAGES=(cmake ninja-build "${NUMBER_PACKAGES[@]}" "${CLANG_PACKAGES[@]}")
 LINT_TOOL_PACKAGES=(clang-format shellcheck flake8 black)
 # The lint stage (scripts/stages/lint.sh): the program and its tests configured with clang, the
 # web build's and the Windows build's compile databases, the two checkers, python3 for reading
-# the compile databases, and the tools above.
+# the compile databases, git for the lists of sources, and the tools above.
 LINT_PACKAGES=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${CLANG_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
-    clang-tidy cppcheck python3 g++-mingw-w64-x86-64-posix googletest "${LINT_TOOL_PACKAGES[@]}")
+    "${WINDOWS_BUILD_PACKAGES[@]}" clang-tidy cppcheck python3 git "${LINT_TOOL_PACKAGES[@]}")
 # The Debian tools above, and the pinned ESLint, Stylelint and Prettier of tools/lint under node
 # (with npm only where there is none, as for the browser tests).
 ensure_lint_tools() {
