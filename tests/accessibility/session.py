@@ -6,9 +6,13 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+import process_groups  # noqa: E402 (found through the path above)
 
 HERE = Path(__file__).resolve().parent
 
@@ -164,18 +168,7 @@ class Session:
         raise RuntimeError("Orca did not speak within 30 s")
 
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+        process_groups.end_all(self.processes)
         if getattr(self, "bus_pid", None):
             try:
                 os.kill(self.bus_pid, signal.SIGTERM)

@@ -3,10 +3,14 @@ D-Bus buses, the accessibility bus, and the processes it started, ended when it 
 
 import os
 import shutil
-import signal
 import subprocess
+import sys
 import tempfile
 import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+import process_groups  # noqa: E402 (found through the path above)
 
 SYSTEM_BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -110,16 +114,5 @@ class Session:
         self.start(["/usr/libexec/at-spi-bus-launcher"], "at-spi.log")
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
+        process_groups.end_all(self.processes)
         shutil.rmtree(self.root, ignore_errors=True)

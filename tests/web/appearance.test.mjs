@@ -9,21 +9,9 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { axeViolations } from './axe.mjs';
+import { contrast, luminance } from './contrast.mjs';
 import { Viewports, withChromium } from './engines/index.mjs';
 import { SiteDir, byId, launchBrowser, messageShown, pageInLanguage, serveSite, windowShown } from './support.mjs';
-
-// The relative luminance of a computed colour ("rgb(r, g, b)"), 0 for black to 1 for white.
-function luminance(colour) {
-    const [r, g, b] = colour
-        .match(/[\d.]+/g)
-        .slice(0, 3)
-        .map(Number)
-        .map((c) => {
-            const s = c / 255;
-            return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-        });
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-}
 
 describe('dark mode', () => {
     const browser = withChromium();
@@ -74,12 +62,8 @@ describe("the frames' lines", () => {
                     }),
                 );
                 assert.equal(lines.length, 4);
-                const ratio = ({ line, face }) => {
-                    const [lighter, darker] = [luminance(line), luminance(face)].sort((a, b) => b - a);
-                    return (lighter + 0.05) / (darker + 0.05);
-                };
                 assert.deepEqual(
-                    lines.filter((line) => ratio(line) < 3),
+                    lines.filter(({ line, face }) => contrast(line, face) < 3),
                     [],
                 );
             });

@@ -7,6 +7,7 @@
 // designed window, and a physical comma is the period too.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
+import { contrast } from './contrast.mjs';
 import { withChromium } from './engines/index.mjs';
 import { WorkedExampleMessage, byId, messageShown } from './support.mjs';
 
@@ -41,23 +42,6 @@ function touchFaults() {
     }
     if (document.documentElement.scrollWidth > document.documentElement.clientWidth) faults.push('scrolls sideways');
     return faults;
-}
-
-// The contrast of two computed colours ("rgb(r, g, b)"), from 1 to 21.
-function contrast(a, b) {
-    const luminance = (colour) => {
-        const [r, g, b] = colour
-            .match(/[\d.]+/g)
-            .slice(0, 3)
-            .map(Number)
-            .map((c) => {
-                const s = c / 255;
-                return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-            });
-        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
-    };
-    const [lighter, darker] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-    return (lighter + 0.05) / (darker + 0.05);
 }
 
 const placed = (page, id) => page.$eval(byId(id), (element) => getComputedStyle(element).position === 'absolute');
