@@ -1,6 +1,7 @@
 #include "core/ui/design_rules.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -155,6 +156,13 @@ StartFocus FocusOnShow(const WindowDesign& window)
     if (order.empty())
         return {};
     return {order.front()->id, order.front()->kind == ControlKind::Option};
+}
+
+int DpiForDesktopText(double desktopPointSize, double standardPointSize)
+{
+    if (!(standardPointSize > 0) || !(desktopPointSize > standardPointSize))
+        return DesignDpi;
+    return static_cast<int>(std::lround(DesignDpi * desktopPointSize / standardPointSize));
 }
 
 double FittingPointSize(const std::function<bool(double dialogPointSize)>& fits)

@@ -78,12 +78,7 @@ constexpr double PointSizeOf(ControlFont font, double dialogPointSize)
 // The resolution a window is drawn at on a desktop whose text is `desktopPointSize` where its
 // standard is `standardPointSize`: larger text draws the whole window larger, places, fonts and
 // icon alike, as a higher resolution would; at the standard size or below, the design's own.
-constexpr int DpiForDesktopText(double desktopPointSize, double standardPointSize)
-{
-    if (!(standardPointSize > 0) || !(desktopPointSize > standardPointSize))
-        return DesignDpi;
-    return static_cast<int>(DesignDpi * desktopPointSize / standardPointSize + 0.5);
-}
+int DpiForDesktopText(double desktopPointSize, double standardPointSize);
 
 // The room a control's caption has, by kind: its box less what the toolkit draws beside the text
 // (the chrome, measured by each front end, since it does not change with the font), whether the

@@ -10,6 +10,11 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${WAYLAND_TEST_PACKAGES[@]}"
 ensure_locale de_DE UTF-8
+# XWayland puts its socket into /tmp/.X11-unix, which mutter wants world-writable and sticky, as a
+# booted Debian makes it (x11-common's tmpfiles.d); a container or a chroot has no boot to do it.
+if [ "$(stat -c %a /tmp/.X11-unix 2>/dev/null)" != 1777 ]; then
+    as_root "make /tmp/.X11-unix for X servers" install -d -m 1777 /tmp/.X11-unix
+fi
 (cd "$root" && cmake --preset package && cmake --build --preset package -j "$(njobs)")
 
 out="$root/build/wayland"

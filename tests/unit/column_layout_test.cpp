@@ -86,9 +86,13 @@ TEST(ColumnLayout, APairIsFoundWhereverItsPartsStand)
 
 std::string names(const WindowDesign& window, const std::vector<ControlIndex>& controls)
 {
+    // Appended piece by piece: GCC 12's -Wrestrict takes "" + a string for an overlapping copy.
     std::string text;
-    for (const ControlIndex control : controls)
-        text += (text.empty() ? "" : " ") + std::string(Row(window, control).name);
+    for (const ControlIndex control : controls) {
+        if (!text.empty())
+            text += ' ';
+        text += Row(window, control).name;
+    }
     return text;
 }
 
@@ -98,9 +102,13 @@ TEST(ColumnLayout, FramesStackInColumnsOfEvenHeight)
 {
     const auto columnsOf = [](const WindowDesign& window, int columns) {
         std::string text;
-        for (const StackedFrame& stacked : StackFrames(window, columns))
-            text += (text.empty() ? "" : " ") + std::string(Row(window, stacked.frame).name) + ":"
-                    + std::to_string(stacked.column);
+        for (const StackedFrame& stacked : StackFrames(window, columns)) {
+            if (!text.empty())
+                text += ' ';
+            text += Row(window, stacked.frame).name;
+            text += ':';
+            text += std::to_string(stacked.column);
+        }
         return text;
     };
     // Rows with the caption: Geschlecht 3, Getränke 6, Gewicht 2, Eigene Auswahl 3.
