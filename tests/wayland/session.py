@@ -109,7 +109,11 @@ class Session:
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "bus")
         self.start(["dbus-daemon", "--session", "--nofork", f"--address=unix:path={socket}"], "session-bus.log")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = f"unix:path={socket}"
-        wait_for("the session bus", lambda: os.path.exists(socket))
+        try:
+            wait_for("the session bus", lambda: os.path.exists(socket))
+        except TimeoutError:
+            print(self.log("session-bus.log")[-3000:])
+            raise
         # Qt's accessibility bridge finds the accessibility bus through the session bus.
         self.start(["/usr/libexec/at-spi-bus-launcher"], "at-spi.log")
 
