@@ -112,6 +112,9 @@ trap 'exit 130' INT TERM
 echo "fresh-chroot: $stage of $commit in $dir"
 mkdir -p "$dir"
 tar --numeric-owner -C "$dir" -xpf "$base"
+# The base was made in a private scratch folder, whose mode the archive keeps for its top; a root
+# file system is open to every user, or programs run as one cannot load their libraries.
+chmod 755 "$dir"
 
 # How this machine reaches the archive: its sources, and the settings of apt.conf.d that are
 # about reaching it (a proxy, a mirror whose Release files are past their date).
