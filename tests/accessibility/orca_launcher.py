@@ -22,8 +22,8 @@ def main():
     speech_log.addHandler(handler)
 
     loader = importlib.machinery.SourceFileLoader("orca_cli", "/usr/bin/orca")
-    spec = importlib.util.spec_from_loader("orca_cli", loader)
-    cli = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("orca_cli", loader)
+    cli = importlib.util.module_from_spec(found)
     loader.exec_module(cli)
     cli.otherOrcas = lambda: []
     cli.setProcessName = lambda name: None
