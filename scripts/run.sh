@@ -21,7 +21,7 @@ cmake --build --preset release -j "$(njobs)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Velmuran is built ($root/build/release/qt/app/velmuran), but there is no display to show it on." >&2
-    echo "Start it from a graphical session, or under a virtual one: xvfb-run $root/build/release/qt/app/velmuran" >&2
+    echo "Start it from a graphical session, or under a virtual one (Debian package xvfb): xvfb-run $root/build/release/qt/app/velmuran" >&2
     exit 1
 fi
 exec "$root/build/release/qt/app/velmuran" "$@"
