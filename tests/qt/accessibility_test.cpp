@@ -476,6 +476,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), bar);
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(weight->text(), before);
+        // A screen reader is told of the title as the bar's focused entry, by its name.
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(bar)->child(0);
+        QCOMPARE(title->role(), QAccessible::MenuItem);
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Datei"));
+        QVERIFY(title->state().focused);
 
         press(QKeyCombination(Qt::Key_Right));
         QCOMPARE(bar->activeAction(), titles.at(1)); // "Berechnen", a command on the bar
