@@ -87,7 +87,7 @@ void Form1Window::wire()
         [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
     for (const ControlDesign* row : FocusOrder(window))
         controls_.At(row->id)->installEventFilter(this);
-    // F10 enters the menu bar as a press and release of Alt does: its first title highlighted,
+    // F10 enters the menu bar as a press and release of Alt does: its first title the current one,
     // the arrow keys going from title to title, Down or Enter opening one, Esc leaving. Qt gives
     // F10 no key of its own.
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,

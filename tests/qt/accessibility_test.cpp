@@ -452,7 +452,7 @@ private slots:
         QVERIFY(!ReachesAssistiveTechnology(&dropped));
     }
 
-    // F10 enters the menu bar as Alt pressed and released does: the first title highlighted and
+    // F10 enters the menu bar as Alt pressed and released does: the first title current and
     // no menu open, the arrow keys going from title to title, Down opening a title's menu at its
     // first entry, Esc closing the menu and then leaving the bar for the field the user was in.
     void f10EntersTheMenuBarAsAltDoes_data()
