@@ -11,9 +11,9 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -22,6 +22,21 @@
 namespace velmuran::qt {
 
 using form1::Control;
+
+namespace {
+
+// Qt's menu bar takes its keyboard mode from Alt pressed alone and released with nothing between,
+// as it watches the window's keys: the shortcut check of the press, then the release. It is
+// handed those two as the window system sends them, and no key reaches a control.
+void PressAndReleaseAlt(QWidget* window)
+{
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+} // namespace
 
 Form1Window::Form1Window(HostServices services, QWidget* parent) : QMainWindow(parent), services_(std::move(services))
 {
@@ -72,16 +87,11 @@ void Form1Window::wire()
         [this](MenuIndex entry) { logic_.Click(IdAt<form1::Menu>(entry)); });
     for (const ControlDesign* row : FocusOrder(window))
         controls_.At(row->id)->installEventFilter(this);
-    // F10 opens the menu bar's first menu at its first entry, as Alt and its letter would, as in
-    // other desktop programs; Qt gives it no key.
-    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
-        const QList<QAction*> entries = menuBar()->actions();
-        if (entries.isEmpty())
-            return;
-        menuBar()->setActiveAction(entries.front());
-        if (QMenu* menu = entries.front()->menu(); menu && !menu->actions().isEmpty())
-            menu->setActiveAction(menu->actions().front());
-    });
+    // F10 enters the menu bar as a press and release of Alt does: its first title the current one,
+    // the arrow keys going from title to title, Down or Enter opening one, Esc leaving. Qt gives
+    // F10 no key of its own.
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+                     [this] { PressAndReleaseAlt(this); });
     for (const Control field : form1::Fields) {
         auto* edit = controls_.Get<QLineEdit>(field);
         edit->setValidator(

@@ -452,18 +452,77 @@ private slots:
         QVERIFY(!ReachesAssistiveTechnology(&dropped));
     }
 
-    // F10 opens the menu bar at its first menu's first entry, as Alt and the menu's letter do.
-    void f10OpensTheMenuBar()
+    // F10 enters the menu bar as Alt pressed and released does: the first title current and
+    // no menu open, the arrow keys going from title to title, Down opening a title's menu at its
+    // first entry, Esc closing the menu and then leaving the bar for the field the user was in.
+    void f10EntersTheMenuBarAsAltDoes_data()
     {
-        press(QKeyCombination(Qt::Key_F10));
+        QTest::addColumn<int>("key");
+        QTest::newRow("F10") << int(Qt::Key_F10);
+        QTest::newRow("Alt") << int(Qt::Key_Alt);
+    }
+
+    void f10EntersTheMenuBarAsAltDoes()
+    {
+        QFETCH(int, key);
+        QMenuBar* bar = form->menuBar();
+        const QList<QAction*> titles = bar->actions();
+        auto* weight = findControl<QLineEdit>(form.get(), QStringLiteral("Text1"));
+        weight->setFocus(Qt::TabFocusReason);
+        const QString before = weight->text();
+
+        press(QKeyCombination(Qt::Key(key)));
+        QCOMPARE(bar->activeAction(), titles.at(0));
+        QCOMPARE(QApplication::focusWidget(), bar);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(weight->text(), before);
+        // A screen reader is told of the title as the bar's focused entry, by its name.
+        QAccessibleInterface* title = QAccessible::queryAccessibleInterface(bar)->child(0);
+        QCOMPARE(title->role(), QAccessible::MenuItem);
+        QCOMPARE(title->text(QAccessible::Name), QStringLiteral("Datei"));
+        QVERIFY(title->state().focused);
+
+        press(QKeyCombination(Qt::Key_Right));
+        QCOMPARE(bar->activeAction(), titles.at(1)); // "Berechnen", a command on the bar
+        QVERIFY(!QApplication::activePopupWidget());
+        press(QKeyCombination(Qt::Key_Right));
+        QCOMPARE(bar->activeAction(), titles.at(2));
+        press(QKeyCombination(Qt::Key_Left));
+        press(QKeyCombination(Qt::Key_Left));
+        QCOMPARE(bar->activeAction(), titles.at(0));
+        QCOMPARE(messages.size(), 0); // passing over "Berechnen" does not estimate
+
+        press(QKeyCombination(Qt::Key_Down));
         QMenu* open = nullptr;
         QTRY_VERIFY((open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
-        QCOMPARE(open->objectName(), QStringLiteral("mn_datei"));
-        QVERIFY(open->activeAction());
+        QCOMPARE(open, titles.at(0)->menu());
         QCOMPARE(open->activeAction(), open->actions().front());
-        press(QKeyCombination(Qt::Key_Escape));
+        // With a menu open the arrow keys open the next title's menu, as after Alt and a letter.
+        press(QKeyCombination(Qt::Key_Right));
+        QCOMPARE(bar->activeAction(), titles.at(1));
+        press(QKeyCombination(Qt::Key_Right));
+        QTRY_COMPARE(QApplication::activePopupWidget(), titles.at(2)->menu());
+        QCOMPARE(titles.at(2)->menu()->activeAction(), titles.at(2)->menu()->actions().front());
+
         press(QKeyCombination(Qt::Key_Escape));
         QTRY_VERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(bar->activeAction(), titles.at(2));
+        press(QKeyCombination(Qt::Key_Escape));
+        QVERIFY(!bar->activeAction());
+        QCOMPARE(QApplication::focusWidget(), weight);
+        QCOMPARE(weight->text(), before);
+    }
+
+    // Pressed again, F10 leaves the bar as Alt does, the keyboard back where it was.
+    void f10AgainLeavesTheMenuBar()
+    {
+        auto* weight = findControl<QLineEdit>(form.get(), QStringLiteral("Text1"));
+        weight->setFocus(Qt::TabFocusReason);
+        press(QKeyCombination(Qt::Key_F10));
+        QCOMPARE(QApplication::focusWidget(), form->menuBar());
+        press(QKeyCombination(Qt::Key_F10));
+        QVERIFY(!form->menuBar()->activeAction());
+        QCOMPARE(QApplication::focusWidget(), weight);
     }
 
     void infoDialogIsReadOutAndWorksByKeyboard()
