@@ -61,4 +61,20 @@ void EdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
     painter->restore();
 }
 
+void EdgeStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    // Fusion highlights a title only while its menu is open, so after Alt or F10 nothing showed
+    // which title the arrow keys had reached. The bar has the keyboard only in that mode; a title
+    // under the mouse is current too, and stays as Fusion draws it.
+    const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && title && (title->state & State_Selected) && widget && widget->hasFocus()) {
+        QStyleOptionMenuItem current(*title);
+        current.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &current, painter, widget);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 } // namespace velmuran::qt

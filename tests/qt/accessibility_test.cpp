@@ -168,6 +168,14 @@ private:
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
     }
 
+    // Whether the title is drawn as the bar's current one: its ground, clear of its text, in the
+    // highlight colour.
+    static bool shownCurrent(QMenuBar* bar, QAction* title)
+    {
+        const QImage drawn = bar->grab(bar->actionGeometry(title)).toImage();
+        return drawn.pixelColor(3, drawn.height() / 2) == bar->palette().color(QPalette::Highlight);
+    }
+
     void showForm(HostServices services)
     {
         form = std::make_unique<Form1Window>(std::move(services));
@@ -452,8 +460,8 @@ private slots:
         QVERIFY(!ReachesAssistiveTechnology(&dropped));
     }
 
-    // F10 enters the menu bar as Alt pressed and released does: the first title current and
-    // no menu open, the arrow keys going from title to title, Down opening a title's menu at its
+    // F10 enters the menu bar as Alt pressed and released does: the first title current and drawn
+    // so, no menu open, the arrow keys going from title to title, Down opening a title's menu at its
     // first entry, Esc closing the menu and then leaving the bar for the field the user was in.
     void f10EntersTheMenuBarAsAltDoes_data()
     {
@@ -470,9 +478,11 @@ private slots:
         auto* weight = findControl<QLineEdit>(form.get(), QStringLiteral("Text1"));
         weight->setFocus(Qt::TabFocusReason);
         const QString before = weight->text();
+        QVERIFY(!shownCurrent(bar, titles.at(0)));
 
         press(QKeyCombination(Qt::Key(key)));
         QCOMPARE(bar->activeAction(), titles.at(0));
+        QVERIFY(shownCurrent(bar, titles.at(0)));
         QCOMPARE(QApplication::focusWidget(), bar);
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(weight->text(), before);
@@ -485,6 +495,8 @@ private slots:
         press(QKeyCombination(Qt::Key_Right));
         QCOMPARE(bar->activeAction(), titles.at(1)); // "Berechnen", a command on the bar
         QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(shownCurrent(bar, titles.at(1)));
+        QVERIFY(!shownCurrent(bar, titles.at(0)));
         press(QKeyCombination(Qt::Key_Right));
         QCOMPARE(bar->activeAction(), titles.at(2));
         press(QKeyCombination(Qt::Key_Left));
@@ -509,6 +521,7 @@ private slots:
         QCOMPARE(bar->activeAction(), titles.at(2));
         press(QKeyCombination(Qt::Key_Escape));
         QVERIFY(!bar->activeAction());
+        QVERIFY(!shownCurrent(bar, titles.at(2)));
         QCOMPARE(QApplication::focusWidget(), weight);
         QCOMPARE(weight->text(), before);
     }
