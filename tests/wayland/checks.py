@@ -179,14 +179,8 @@ def run_program(desktop, command, env, label, shots, expect):
     except TimeoutError:
         run.check("Alt+B shows the message box", False)
 
-    if expect["box_keys_after_click"]:
-        for key in ("Return", "Escape"):
-            check_box_keys(run, key)
-    else:
-        run.note(
-            "after a click on the main window the box does not get the keyboard back: mutter does not"
-            " let a Wayland client move it (why GNOME gets XWayland)"
-        )
+    for key in ("Return", "Escape"):
+        check_box_keys(run, key)
 
     # Hilfe, then its second entry, Info.
     run.desktop.key("h", ["Alt_L"])

@@ -24,10 +24,10 @@ SCALES = (1, 1.25, 1.5, 2)
 # mark it urgent. The frame has the designed buttons everywhere but with Qt 6.4's own frame on
 # GNOME.
 EXPECTED = {
-    ("gnome", "session"): {"wayland": False, "centred": True, "box_keys_after_click": True, "designed_frame": True},
-    ("gnome", "forced"): {"wayland": True, "centred": False, "box_keys_after_click": True, "designed_frame": False},
-    ("sway", "session"): {"wayland": True, "centred": True, "box_keys_after_click": True, "designed_frame": True},
-    ("sway", "forced"): {"wayland": True, "centred": True, "box_keys_after_click": True, "designed_frame": True},
+    ("gnome", "session"): {"wayland": False, "centred": True, "designed_frame": True},
+    ("gnome", "forced"): {"wayland": True, "centred": False, "designed_frame": False},
+    ("sway", "session"): {"wayland": True, "centred": True, "designed_frame": True},
+    ("sway", "forced"): {"wayland": True, "centred": True, "designed_frame": True},
 }
 
 
