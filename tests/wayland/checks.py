@@ -95,10 +95,8 @@ def frame_buttons(run, what, window, expect, minimize=False):
         run.note(f"{what} has {boxes}: {ok} (Qt 6.4's own frame on GNOME; why GNOME gets XWayland)")
 
 
-def check_box_keys(run, key, policy):
-    """Berechnen by its access key, a click on the main window beside the box, then the key.
-    policy "focus": the desktop lets the box have the keyboard back; "urgent": it marks the box
-    urgent instead (sway's default), and the check is that the box asked."""
+def check_box_keys(run, key):
+    """Berechnen by its access key, a click on the main window beside the box, then the key."""
     run.desktop.key("b", ["Alt_L"])
     try:
         wait_for("the message box", run.box, timeout=5)
@@ -107,14 +105,10 @@ def check_box_keys(run, key, policy):
     main = run.main_window()
     # A spot of the main window that the box does not cover: the bottom left of its client area.
     run.desktop.click(main["x"] + 10, main["y"] + main["height"] - 8)
-    if policy == "urgent":
-        try:
-            wait_for("the box marked urgent", lambda: (run.box() or {}).get("urgent"), timeout=3)
-            run.check("after a click on the main window the box asks for the keyboard (marked urgent)", True)
-        except TimeoutError:
-            run.check("after a click on the main window the box asks for the keyboard (marked urgent)", False)
-        run.desktop.focus_urgent()
-    time.sleep(0.5)
+    if key == "Return":
+        run.shot("box-after-click")  # where the box is once it has the keyboard back
+    else:
+        time.sleep(0.5)
     run.desktop.key(key)
     return run.check(f"the box answers {key} after a click on the main window", gone(run, run.box))
 
@@ -185,14 +179,8 @@ def run_program(desktop, command, env, label, shots, expect):
     except TimeoutError:
         run.check("Alt+B shows the message box", False)
 
-    if expect["box_keys_after_click"]:
-        for key in ("Return", "Escape"):
-            check_box_keys(run, key, expect["box_keys_after_click"])
-    else:
-        run.note(
-            "after a click on the main window the box does not get the keyboard back: mutter does not"
-            " let a Wayland client move it (why GNOME gets XWayland)"
-        )
+    for key in ("Return", "Escape"):
+        check_box_keys(run, key)
 
     # Hilfe, then its second entry, Info.
     run.desktop.key("h", ["Alt_L"])

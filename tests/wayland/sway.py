@@ -104,10 +104,6 @@ class Sway:
         walk(self.msg("-t", "get_tree"), False)
         return found
 
-    def focus_urgent(self):
-        """What a user does when sway marks a window urgent: goes to it."""
-        self.msg("[urgent=latest]", "focus")
-
     def screen(self):
         output = next(o for o in self.msg("-t", "get_outputs") if o["name"] == "HEADLESS-1")
         rect = output["rect"]
