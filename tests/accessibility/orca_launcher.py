@@ -1,9 +1,11 @@
 """Starts Orca with every utterance written to a file as it is spoken.
 
 Orca's own speech log lives in memory; a handler on it writes each line at once, so the harness
-reads what was said while Orca runs. Orca refuses to start beside another Orca of the same user,
-and its process name would let other sessions' clean-ups kill this one, so neither check applies
-to a session that is private to its own display and bus.
+reads what was said while Orca runs. Reading the whole page ("Say All") goes to the speech server
+past that log; each of its utterances is logged as well, as "SAY ALL: '...'", as it is spoken.
+Orca refuses to start beside another Orca of the same user, and its process name would let other
+sessions' clean-ups kill this one, so neither check applies to a session that is private to its
+own display and bus.
 
 Usage: orca_launcher.py SPEECH_FILE ORCA_ARGUMENTS...
 """
@@ -12,6 +14,20 @@ import importlib.machinery
 import importlib.util
 import logging
 import sys
+
+
+def log_say_all(speech_log):
+    from orca import speech
+
+    say_all = speech.sayAll
+
+    def logged(utterances):
+        # The server asks for each utterance when the one before is spoken.
+        for context, acss in utterances:
+            speech_log.info("SAY ALL: '%s'", context.utterance)
+            yield context, acss
+
+    speech.sayAll = lambda utterances, progress: say_all(logged(utterances), progress)
 
 
 def main():
@@ -27,6 +43,7 @@ def main():
     loader.exec_module(cli)
     cli.otherOrcas = lambda: []
     cli.setProcessName = lambda name: None
+    log_say_all(speech_log)
     sys.argv = ["orca"] + sys.argv[2:]
     return cli.main()
 

@@ -2,8 +2,9 @@
 
 For every step the control that then has the focus must be spoken by its name, its role and its
 whole value, in that order, its name once, and its value not before its name; a step can ask for
-more: texts of ours that must be spoken in order ("say"), a dialog's every text ("dialog"), or
-where the focus must be ("focus").
+more: texts of ours that must be spoken in order ("say"), a dialog's every text ("dialog"),
+where the focus must be ("focus"), or that the page read whole (Say All) names each of its
+controls and frames once ("read").
 Orca's own words are never matched, but for the role, which is the role's name in the desktop's
 language as AT-SPI gives it.
 
@@ -40,17 +41,17 @@ def in_order(spoken, parts):
 VALUE_ROLES = {"text", "entry", "password text", "spin button"}
 
 
-def times_named(spoken, focus):
-    """How often the control is named, not counting its name within a frame's ("Ihr Gewicht")."""
-    name = focus["name"]
+def times_named(spoken, name, containers):
+    """How often `name` is spoken, not counting it within the longer names among `containers`
+    ("Gewicht in Kg" within its frame's "Ihr Gewicht in Kg")."""
     times = spoken.count(name)
-    for ancestor in set(focus["ancestors"]):
-        if ancestor != name and name in ancestor:
-            times -= spoken.count(ancestor) * ancestor.count(name)
+    for container in set(containers):
+        if container != name and name in container:
+            times -= spoken.count(container) * container.count(name)
     return times
 
 
-def check(step, said, focus, reader):
+def check(step, said, read, focus, reader):
     spoken = " ".join(said)
     faults = []
     if step.get("focus") is not None:
@@ -70,13 +71,24 @@ def check(step, said, focus, reader):
         missing = in_order(spoken, parts)
         if missing is not None:
             faults.append(f"expected {' | '.join(parts)!r} in that order, {missing!r} is missing")
-        elif focus["name"] and times_named(spoken, focus) > 1:
-            faults.append(f"the name {focus['name']!r} is spoken {times_named(spoken, focus)} times")
+        elif focus["name"] and times_named(spoken, focus["name"], focus["ancestors"]) > 1:
+            times = times_named(spoken, focus["name"], focus["ancestors"])
+            faults.append(f"the name {focus['name']!r} is spoken {times} times")
     if step.get("value") is not None and focus is not None and focus["value"] != step["value"]:
         faults.append(f"the field holds {focus['value']!r}, expected {step['value']!r}")
     missing = in_order(spoken, step.get("say", []))
     if missing is not None:
         faults.append(f"{missing!r} is not spoken (in order of {step['say']!r})")
+    if step.get("read") and focus is not None:
+        # Say All: every control and frame of the page named once, none left out.
+        text = " ".join(read)
+        if not text:
+            faults.append("nothing is read")
+        names = reader.names_in_document(focus["object"])
+        for name in dict.fromkeys(names):
+            times = times_named(text, name, names)
+            if times != 1:
+                faults.append(f"{name!r} is read {times} times")
     if step.get("dialog") and focus is not None:
         for text in reader.texts_of_window(focus["object"]):
             if text not in spoken:
@@ -156,12 +168,16 @@ def main():
         said = reader.wait_for_quiet(at_least=table.get("start_seconds", 3))
         steps = [dict(table["start"], key="(start)")] + table["steps"]
         for number, step in enumerate(steps):
+            reading = len(reader.read)
             if number > 0:
                 said = reader.type(step["type"]) if "type" in step else reader.press(step["key"])
             focus = reader.focused()
-            faults = check(step, said, focus, reader)
+            read = reader.read[reading:] if number > 0 else []
+            faults = check(step, said, read, focus, reader)
             label = step.get("type", step.get("key"))
             print(f"{number:3} {label:<12} {' / '.join(said)}")
+            if read and step.get("read"):
+                print(f"{'':16} read: {' / '.join(read)}")
             for fault in faults:
                 print(f"    FAULT: {fault}")
             failures += bool(faults)

@@ -27,6 +27,7 @@ class ScreenReader:
         self._listener = Atspi.EventListener.new(self._focused)
         self._listener.register("object:state-changed:focused")
         self._read = 0
+        self.read = []  # what Say All read, utterance by utterance
         # A role's name in the desktop's language, as the desktop's accessibility library has it:
         # the application's own answer is in its language, which need not be the desktop's.
         self.role_names = gettext.translation("at-spi2-core", languages=[session.env["LANGUAGE"]], fallback=True)
@@ -40,13 +41,17 @@ class ScreenReader:
             pass
 
     def utterances(self):
-        """Every utterance since the last call, key echo left out."""
+        """Every utterance since the last call, key echo left out. What Say All read meanwhile is
+        added to `read`."""
         with open(self.session.speech_file, encoding="utf-8", errors="replace") as log:
             log.seek(self._read)
             text = log.read()
             self._read = log.tell()
         said = []
         for line in text.splitlines():
+            if line.startswith("SAY ALL: '") and line.endswith("'"):
+                self.read.append(line[len("SAY ALL: '") : -1])
+                continue
             if not line.startswith("SPEECH OUTPUT: '"):
                 continue
             body = line[len("SPEECH OUTPUT: '") :]
@@ -64,9 +69,10 @@ class ScreenReader:
         last = start
         while True:
             self._pump()
+            reading = len(self.read)
             new = self.utterances()
             now = time.monotonic()
-            if new:
+            if new or len(self.read) != reading:
                 said += new
                 last = now
             if now - last >= self.QUIET and now - start >= at_least:
@@ -122,6 +128,34 @@ class ScreenReader:
             }
         except Exception:  # the object went away with its window
             return None
+
+    def names_in_document(self, obj):
+        """The names of the controls and frames shown in the page or window `obj` is in."""
+        Atspi = self.Atspi
+        top = obj
+        while top is not None and top.get_role() not in (Atspi.Role.DOCUMENT_WEB, Atspi.Role.FRAME):
+            top = top.get_parent()
+        if top is None:
+            return []
+        frames = (Atspi.Role.PANEL, Atspi.Role.GROUPING)
+        names = []
+
+        def walk(node, depth):
+            if depth > 30:
+                return
+            states = node.get_state_set()
+            if not states.contains(Atspi.StateType.SHOWING):
+                return
+            name = node.get_name() or ""
+            if name and node is not top and (states.contains(Atspi.StateType.FOCUSABLE) or node.get_role() in frames):
+                names.append(name)
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is not None:
+                    walk(child, depth + 1)
+
+        walk(top, 0)
+        return names
 
     def texts_of_window(self, obj):
         """The texts a dialog shows: its labels, and its own description."""

@@ -71,9 +71,10 @@ void setAccessibleName(const WindowDesign& window, const WindowControls& control
     const ControlKind kind = Row(window, control).kind;
     // Frames, labels and paragraphs are named by what they show; a control by its visible label
     // where that is its name, since a screen reader reading the page reads that label too and
-    // would say an "aria-label" beside it twice. A check box or option with a tooltip is named by
-    // reference to its caption: WebKit takes the tooltip before the label around it. (Not every
-    // option: a reader takes the label an option is named by for its group's.)
+    // would say an "aria-label" beside it twice. A check box or option is named by reference to
+    // its caption: reading the whole page, a reader passes over a caption that names a control,
+    // but not over one inside the label that names it (a flex item, a block of its own); and
+    // WebKit takes a tooltip before the label around a control.
     if (name.empty() || !TakesFocus(kind))
         return;
     const Node element = controls.At(control);
@@ -87,7 +88,7 @@ void setAccessibleName(const WindowDesign& window, const WindowControls& control
     RemoveAttribute(element, "aria-labelledby");
     if (name != shown)
         SetAttribute(element, "aria-label", name);
-    else if ((kind == ControlKind::Option || kind == ControlKind::Check) && !Row(window, control).tooltip.empty())
+    else if (kind == ControlKind::Option || kind == ControlKind::Check)
         SetAttribute(element, "aria-labelledby", ElementId(window, Row(window, control)) + ".caption");
 }
 
@@ -166,9 +167,16 @@ void dress(const WindowDesign& window, const WindowControls& controls)
             AddClass(box, "emphasis");
         place(box, row.place);
         SetAttribute(control, "id", ElementId(window, row));
-        if (row.kind == ControlKind::Option || row.kind == ControlKind::Check)
-            SetAttribute(controls.captions[static_cast<std::size_t>(row.id)], "id",
-                         ElementId(window, row) + ".caption");
+        const Node caption = controls.captions[static_cast<std::size_t>(row.id)];
+        if (row.kind == ControlKind::Option || row.kind == ControlKind::Check || row.kind == ControlKind::Frame)
+            SetAttribute(caption, "id", ElementId(window, row) + ".caption");
+        if (row.kind == ControlKind::Frame) {
+            // A reader names a frame as the user enters it, and reading the page it would read
+            // the legend after that name once more: the frame is named by its legend, by
+            // reference, and the legend is kept from the reader.
+            SetAttribute(control, "aria-labelledby", ElementId(window, row) + ".caption");
+            SetAttribute(caption, "aria-hidden", "true");
+        }
         if (!row.tooltip.empty()) {
             SetAttribute(box, "title", row.tooltip);
             SetAttribute(control, "title", row.tooltip);

@@ -1,6 +1,7 @@
 // Every control's accessible name and role as the engine computes them for a screen reader,
 // not the text in the elements: a menu item's access key drawn in its own element must not
-// split its name ("D atei"). And each field's keypad (with the period) and tooltip.
+// split its name ("D atei"); a frame named by its legend, which the reader is not given on its
+// own. And each field's keypad (with the period) and tooltip.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
@@ -8,6 +9,10 @@ import { Project } from '../support.mjs';
 import { byId, messageShown } from './helpers.mjs';
 
 const MainWindow = [
+    ['Frame1', 'Geschlecht', 'group'],
+    ['Frame2', 'Getränkeauswahl und Menge in ml', 'group'],
+    ['Frame3', 'Ihr Gewicht in Kg', 'group'],
+    ['Frame4', 'Eigene Auswahl', 'group'],
     ['Option1(0)', 'männlich', 'radio'],
     ['Option1(1)', 'weiblich', 'radio'],
     ['Check1(0)', 'Bier', 'checkbox'],
