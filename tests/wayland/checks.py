@@ -97,6 +97,12 @@ def frame_buttons(run, what, window, expect, minimize=False):
 
 def check_box_keys(run, key):
     """Berechnen by its access key, a click on the main window beside the box, then the key."""
+    # The last box closed, the keyboard goes back to the main window as the compositor gets to
+    # it; under load an access key pressed before then is lost.
+    try:
+        wait_for("the main window to have the keyboard", lambda: (run.main_window() or {}).get("focused"), timeout=5)
+    except TimeoutError:
+        return run.check(f"the main window has the keyboard again ({key})", False)
     run.desktop.key("b", ["Alt_L"])
     try:
         wait_for("the message box", run.box, timeout=5)
