@@ -95,14 +95,20 @@ def frame_buttons(run, what, window, expect, minimize=False):
         run.note(f"{what} has {boxes}: {ok} (Qt 6.4's own frame on GNOME; why GNOME gets XWayland)")
 
 
-def check_box_keys(run, key):
-    """Berechnen by its access key, a click on the main window beside the box, then the key."""
-    # The last box closed, the keyboard goes back to the main window as the compositor gets to
-    # it; under load an access key pressed before then is lost.
+def keyboard_back(run, when):
+    """Waits for the main window to have the keyboard again: a dialog closed, the compositor
+    gives it back when it gets to it, and under load an access key pressed before then is lost."""
     try:
         wait_for("the main window to have the keyboard", lambda: (run.main_window() or {}).get("focused"), timeout=5)
+        return True
     except TimeoutError:
-        return run.check(f"the main window has the keyboard again ({key})", False)
+        return run.check(f"the main window has the keyboard again {when}", False)
+
+
+def check_box_keys(run, key):
+    """Berechnen by its access key, a click on the main window beside the box, then the key."""
+    if not keyboard_back(run, f"before Alt+B ({key})"):
+        return False
     run.desktop.key("b", ["Alt_L"])
     try:
         wait_for("the message box", run.box, timeout=5)
@@ -189,6 +195,7 @@ def run_program(desktop, command, env, label, shots, expect):
         check_box_keys(run, key)
 
     # Hilfe, then its second entry, Info.
+    keyboard_back(run, "before Alt+H")
     run.desktop.key("h", ["Alt_L"])
     time.sleep(0.3)
     run.desktop.key("Down")
@@ -211,6 +218,7 @@ def run_program(desktop, command, env, label, shots, expect):
         run.check("Hilfe ▸ Info shows the info dialog", False)
 
     # Datei ▸ Ende.
+    keyboard_back(run, "before Alt+D")
     run.desktop.key("d", ["Alt_L"])
     time.sleep(0.3)
     run.desktop.key("e")
