@@ -6,6 +6,18 @@ import subprocess
 import time
 
 
+def descendants(node, depth, enter=lambda node: True):
+    """`node` and the accessible objects under it, depth first, down to `depth` levels; a node that
+    `enter` refuses is left out with everything under it."""
+    if depth < 0 or not enter(node):
+        return
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from descendants(child, depth - 1, enter)
+
+
 class ScreenReader:
     """Presses keys as a keyboard would and collects what Orca said in answer."""
 
@@ -139,22 +151,11 @@ class ScreenReader:
             return []
         frames = (Atspi.Role.PANEL, Atspi.Role.GROUPING)
         names = []
-
-        def walk(node, depth):
-            if depth > 30:
-                return
-            states = node.get_state_set()
-            if not states.contains(Atspi.StateType.SHOWING):
-                return
+        for node in descendants(top, 30, lambda n: n.get_state_set().contains(Atspi.StateType.SHOWING)):
             name = node.get_name() or ""
-            if name and node is not top and (states.contains(Atspi.StateType.FOCUSABLE) or node.get_role() in frames):
+            focusable = node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
+            if name and node is not top and (focusable or node.get_role() in frames):
                 names.append(name)
-            for i in range(node.get_child_count()):
-                child = node.get_child_at_index(i)
-                if child is not None:
-                    walk(child, depth + 1)
-
-        walk(top, 0)
         return names
 
     def texts_of_window(self, obj):
@@ -171,10 +172,7 @@ class ScreenReader:
         if window is None:
             return []
         texts = []
-
-        def walk(node, depth):
-            if depth > 12:
-                return
+        for node in descendants(window, 12):
             if node.get_role() in (Atspi.Role.LABEL, Atspi.Role.STATIC, Atspi.Role.PARAGRAPH):
                 name = node.get_name() or ""
                 if not name:
@@ -183,10 +181,4 @@ class ScreenReader:
                         name = text.get_text(0, text.get_character_count())
                 if name.strip():
                     texts.append(name.strip())
-            for i in range(node.get_child_count()):
-                child = node.get_child_at_index(i)
-                if child is not None:
-                    walk(child, depth + 1)
-
-        walk(window, 0)
         return texts
