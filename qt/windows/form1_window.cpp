@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -35,6 +36,35 @@ void PressAndReleaseAlt(QWidget* window)
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
 }
+
+// F10 in an open menu leaves the menus and the bar at once, as in other desktop programs: the
+// way out that Esc takes, once from the menu and once more from the bar if the keyboard is there.
+class F10LeavesTheMenus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* menu, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F10 || key->modifiers() != Qt::NoModifier)
+            return false;
+        auto* bar = static_cast<QMenuBar*>(parent());
+        pressEscape(menu);
+        if (bar->hasFocus())
+            pressEscape(bar);
+        return true;
+    }
+
+private:
+    static void pressEscape(QObject* target)
+    {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &escape);
+    }
+};
 
 } // namespace
 
@@ -92,6 +122,11 @@ void Form1Window::wire()
     // F10 no key of its own.
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
                      [this] { PressAndReleaseAlt(this); });
+    auto* leaving = new F10LeavesTheMenus(menuBar());
+    for (QAction* title : menuBar()->actions()) {
+        if (QMenu* menu = title->menu())
+            menu->installEventFilter(leaving);
+    }
     for (const Control field : form1::Fields) {
         auto* edit = controls_.Get<QLineEdit>(field);
         edit->setValidator(

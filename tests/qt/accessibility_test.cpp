@@ -526,6 +526,30 @@ private slots:
         QCOMPARE(weight->text(), before);
     }
 
+    // With a menu open, F10 closes it and leaves the bar at once, as in other desktop programs,
+    // whether the menu was opened from the bar or by its access key.
+    void f10WithAMenuOpenLeavesTheMenuBar_data()
+    {
+        QTest::addColumn<QList<int>>("opening");
+        QTest::newRow("F10, Down") << QList<int>{int(Qt::Key_F10), int(Qt::Key_Down)};
+        QTest::newRow("Alt+H") << QList<int>{(Qt::AltModifier | Qt::Key_H).toCombined()};
+    }
+
+    void f10WithAMenuOpenLeavesTheMenuBar()
+    {
+        QFETCH(QList<int>, opening);
+        auto* weight = findControl<QLineEdit>(form.get(), QStringLiteral("Text1"));
+        weight->setFocus(Qt::TabFocusReason);
+        for (const int key : opening)
+            press(QKeyCombination::fromCombined(key));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+
+        press(QKeyCombination(Qt::Key_F10));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!form->menuBar()->activeAction());
+        QCOMPARE(QApplication::focusWidget(), weight);
+    }
+
     // Pressed again, F10 leaves the bar as Alt does, the keyboard back where it was.
     void f10AgainLeavesTheMenuBar()
     {
