@@ -122,6 +122,23 @@ TEST(MenuNavigation, EscOnTheBarShutsAnOpenMenuFirstAndThenGivesTheFocusBack)
     EXPECT_EQ(menus.Key(MenuKey::Escape), (MenuOutcome{.handled = true, .back = true}));
 }
 
+TEST(MenuNavigation, F10EntersTheBarAndLeavesItFromTheBarOrAMenu)
+{
+    MenuNavigation menus(form1::Window);
+    EXPECT_EQ(menus.BarKey(), (MenuOutcome{.handled = true}));
+    EXPECT_EQ(menus.Current(), Datei);
+    EXPECT_EQ(menus.Open(), NoMenu);
+    EXPECT_EQ(menus.BarKey(), (MenuOutcome{.handled = true, .back = true}));
+    menus.Left();
+
+    EXPECT_EQ(menus.BarKey(), (MenuOutcome{.handled = true}));
+    menus.Key(MenuKey::End);
+    menus.Key(MenuKey::Down);
+    ASSERT_EQ(menus.Open(), Hilfe);
+    EXPECT_EQ(menus.BarKey(), (MenuOutcome{.handled = true, .back = true}));
+    EXPECT_EQ(menus.Open(), NoMenu);
+}
+
 TEST(MenuNavigation, LettersAloneChooseInAnOpenMenuOnly)
 {
     MenuNavigation menus(form1::Window);

@@ -158,11 +158,7 @@ bool MenuBar::show(const MenuOutcome& outcome)
 
 bool MenuBar::AccessKeyPressed(char16_t letter) { return show(navigation_.AccessKey(letter)); }
 
-void MenuBar::EnterByKeyboard()
-{
-    navigation_.EnterBar();
-    show();
-}
+void MenuBar::BarKeyPressed() { show(navigation_.BarKey()); }
 
 bool MenuBar::Close()
 {

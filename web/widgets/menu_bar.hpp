@@ -33,8 +33,8 @@ public:
 
     // Alt and a letter; false when no entry of the bar has that access key.
     bool AccessKeyPressed(char16_t letter);
-    // F10: the focus to the bar's first entry.
-    void EnterByKeyboard();
+    // F10: into the bar at its first entry, or out of the bar and its menus.
+    void BarKeyPressed();
     // Closes an open menu; false when none was open.
     bool Close();
 

@@ -141,6 +141,16 @@ MenuOutcome MenuNavigation::AccessKey(char16_t letter)
     return {.handled = true};
 }
 
+MenuOutcome MenuNavigation::BarKey()
+{
+    if (current_ != NoMenu) {
+        Close();
+        return {.handled = true, .back = true};
+    }
+    EnterBar();
+    return {.handled = true};
+}
+
 void MenuNavigation::EnterBar()
 {
     if (const auto bar = entriesOf(NoMenu); !bar.empty())

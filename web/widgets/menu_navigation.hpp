@@ -38,7 +38,10 @@ public:
     // Alt and a letter, from anywhere in the window: runs a command of the bar, or opens a menu
     // at its first entry.
     MenuOutcome AccessKey(char16_t letter);
-    // F10: the focus to the bar's first entry.
+    // F10: the focus to the bar's first entry; in the bar or a menu, out again, as Esc would
+    // take it, the menu shut and the focus back where it came from.
+    MenuOutcome BarKey();
+    // The focus to the bar's first entry.
     void EnterBar();
     // A pointer click on an entry: opens or shuts a menu, runs a command; the focus stays where
     // it is.

@@ -201,7 +201,7 @@ bool Form1Window::handleDocument(const Event& event)
         if (event.alt)
             return event.letter != u'\0' && menuBar_->AccessKeyPressed(event.letter);
         if (event.key == u"F10" && !event.shift) {
-            menuBar_->EnterByKeyboard();
+            menuBar_->BarKeyPressed();
             return true;
         }
         if (event.key == u"Escape")

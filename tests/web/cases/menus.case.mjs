@@ -6,7 +6,7 @@ import { WorkedExampleMessage, activeId, byId, messageGone, messageShown } from 
 
 export default function menus(engine) {
     describe(`${engine.name}: the menu bar by keyboard`, () => {
-        it('arrow keys, Home and End move, wrap and open; Esc closes, then gives the focus back', async () => {
+        it('arrow keys, Home and End move, wrap and open; Esc closes, then gives the focus back; F10 in and out', async () => {
             const page = await engine.open();
             // Each key, the item it reaches, and which of the two menus is open then (each says
             // "true" or "false" in aria-expanded).
@@ -25,6 +25,12 @@ export default function menus(engine) {
                 ['ArrowRight', 'mn_ende', ['mn_datei']],
                 ['Escape', 'mn_datei', []],
                 ['Escape', 'Option1(0)', []],
+                // F10 again leaves the bar, and with a menu open shuts it too.
+                ['F10', 'mn_datei', []],
+                ['F10', 'Option1(0)', []],
+                ['F10', 'mn_datei', []],
+                ['ArrowDown', 'mn_ende', ['mn_datei']],
+                ['F10', 'Option1(0)', []],
             ];
             const expandedMenus = () =>
                 page.evaluate(() =>
