@@ -71,10 +71,13 @@ void setAccessibleName(const WindowDesign& window, const WindowControls& control
     const ControlKind kind = Row(window, control).kind;
     // Frames, labels and paragraphs are named by what they show; a control by its visible label
     // where that is its name, since a screen reader reading the page reads that label too and
-    // would say an "aria-label" beside it twice. A check box or option is named by reference to
-    // its caption: reading the whole page, a reader passes over a caption that names a control,
-    // but not over one inside the label that names it (a flex item, a block of its own); and
-    // WebKit takes a tooltip before the label around a control.
+    // would say an "aria-label" beside it twice. A check box is named by reference to its
+    // caption: reading the whole page, a reader passes over a caption that names a control, but
+    // not over one inside the label that names it (a flex item, a block of its own); and WebKit
+    // takes a tooltip before the label around a control. Not an option: WebKit reports the
+    // element an option is named by as its label, Orca takes that for the group's and says the
+    // name twice as the focus enters the group. An option carries its name as "aria-label" and
+    // its caption is kept from the reader (dress), which reads the page past it.
     if (name.empty() || !TakesFocus(kind))
         return;
     const Node element = controls.At(control);
@@ -86,9 +89,9 @@ void setAccessibleName(const WindowDesign& window, const WindowControls& control
     }
     RemoveAttribute(element, "aria-label");
     RemoveAttribute(element, "aria-labelledby");
-    if (name != shown)
+    if (name != shown || kind == ControlKind::Option)
         SetAttribute(element, "aria-label", name);
-    else if (kind == ControlKind::Option || kind == ControlKind::Check)
+    else if (kind == ControlKind::Check)
         SetAttribute(element, "aria-labelledby", ElementId(window, Row(window, control)) + ".caption");
 }
 
@@ -168,8 +171,10 @@ void dress(const WindowDesign& window, const WindowControls& controls)
         place(box, row.place);
         SetAttribute(control, "id", ElementId(window, row));
         const Node caption = controls.captions[static_cast<std::size_t>(row.id)];
-        if (row.kind == ControlKind::Option || row.kind == ControlKind::Check || row.kind == ControlKind::Frame)
+        if (row.kind == ControlKind::Check || row.kind == ControlKind::Frame)
             SetAttribute(caption, "id", ElementId(window, row) + ".caption");
+        if (row.kind == ControlKind::Option) // named by its "aria-label" alone (setAccessibleName)
+            SetAttribute(caption, "aria-hidden", "true");
         if (row.kind == ControlKind::Frame) {
             // A reader names a frame as the user enters it, and reading the page it would read
             // the legend after that name once more: the frame is named by its legend, by

@@ -1,7 +1,7 @@
 // Every control's accessible name and role as the engine computes them for a screen reader,
 // not the text in the elements: a menu item's access key drawn in its own element must not
 // split its name ("D atei"); a frame named by its legend, which the reader is not given on its
-// own. And each field's keypad (with the period) and tooltip.
+// own; an option named by no reference. And each field's keypad (with the period) and tooltip.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { Viewports } from '../engines/index.mjs';
@@ -88,6 +88,17 @@ export default function names(engine) {
                 assert.equal(
                     await page.evaluate((s) => document.querySelector(s).title, byId('Check1(0)')),
                     '5,3 Prozent',
+                );
+                // WebKit reports the element an option is named by as its label, and Orca speaks
+                // that as the group's name before the option's ("männlich. männlich."): no option
+                // is named by reference.
+                assert.deepEqual(
+                    await page.evaluate(() =>
+                        [...document.querySelectorAll('#Form1 input[type="radio"]')].map((input) =>
+                            input.getAttribute('aria-labelledby'),
+                        ),
+                    ),
+                    [null, null],
                 );
             });
         }
