@@ -105,7 +105,7 @@ def keyboard_back(run, when):
         return run.check(f"the main window has the keyboard again {when}", False)
 
 
-def check_box_keys(run, key):
+def check_box_keys(run, key, expect):
     """Berechnen by its access key, a click on the main window beside the box, then the key."""
     if not keyboard_back(run, f"before Alt+B ({key})"):
         return False
@@ -122,7 +122,23 @@ def check_box_keys(run, key):
     else:
         time.sleep(0.5)
     run.desktop.key(key)
-    return run.check(f"the box answers {key} after a click on the main window", gone(run, run.box))
+    what = f"the box answers {key} after a click on the main window"
+    answered = gone(run, run.box)
+    if expect["box_keys_after_click"]:
+        return run.check(what, answered)
+    run.note(
+        f"{what}: {answered} (mutter does not always give a window mapped anew the keyboard; why GNOME gets XWayland)"
+    )
+    if not answered:
+        # A click on the box itself gives it the keyboard, so that the checks after this one
+        # start from a closed box.
+        box = run.box()
+        if box:
+            run.desktop.click(box["x"] + box["width"] // 2, box["y"] + box["height"] // 2)
+            time.sleep(0.5)
+            run.desktop.key(key)
+            run.check(f"the box answers {key} after a click on it", gone(run, run.box))
+    return answered
 
 
 def run_program(desktop, command, env, label, shots, expect):
@@ -192,7 +208,7 @@ def run_program(desktop, command, env, label, shots, expect):
         run.check("Alt+B shows the message box", False)
 
     for key in ("Return", "Escape"):
-        check_box_keys(run, key)
+        check_box_keys(run, key, expect)
 
     # Hilfe, then its second entry, Info.
     keyboard_back(run, "before Alt+H")

@@ -21,13 +21,14 @@ SCALES = (1, 1.25, 1.5, 2)
 # 6.4 cannot mark a dialog modal there, so mutter places the windows by its own rules.
 # After a click on the main window the box gets the keyboard back: activated under XWayland,
 # mapped anew on native Wayland, where sway (in its default configuration, as here) would only
-# mark it urgent. The frame has the designed buttons everywhere but with Qt 6.4's own frame on
-# GNOME.
+# mark it urgent. Mutter mostly gives the window mapped anew the keyboard, but not always: under
+# load it once did not, and there it is a note. The frame has the designed buttons everywhere
+# but with Qt 6.4's own frame on GNOME.
 EXPECTED = {
-    ("gnome", "session"): {"wayland": False, "centred": True, "designed_frame": True},
-    ("gnome", "forced"): {"wayland": True, "centred": False, "designed_frame": False},
-    ("sway", "session"): {"wayland": True, "centred": True, "designed_frame": True},
-    ("sway", "forced"): {"wayland": True, "centred": True, "designed_frame": True},
+    ("gnome", "session"): {"wayland": False, "centred": True, "designed_frame": True, "box_keys_after_click": True},
+    ("gnome", "forced"): {"wayland": True, "centred": False, "designed_frame": False, "box_keys_after_click": False},
+    ("sway", "session"): {"wayland": True, "centred": True, "designed_frame": True, "box_keys_after_click": True},
+    ("sway", "forced"): {"wayland": True, "centred": True, "designed_frame": True, "box_keys_after_click": True},
 }
 
 
