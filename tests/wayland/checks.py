@@ -95,6 +95,20 @@ def frame_buttons(run, what, window, expect, minimize=False):
         run.note(f"{what} has {boxes}: {ok} (Qt 6.4's own frame on GNOME; why GNOME gets XWayland)")
 
 
+def dialog_shown(run, what, window, expect, shot):
+    """A dialog as it opened: centred over the main window where the desktop is known to place
+    it there, its frame's buttons, and a picture."""
+    if expect["centred"]:
+        main = run.main_window()
+        run.check(
+            f"{what} is centred over the main window",
+            centred_on(window, main),
+            f"{describe(window)} over {describe(main)}",
+        )
+    frame_buttons(run, what, window, expect)
+    run.shot(shot)
+
+
 def keyboard_back(run, when):
     """Waits for the main window to have the keyboard again: a dialog closed, the compositor
     gives it back when it gets to it, and under load an access key pressed before then is lost."""
@@ -193,15 +207,7 @@ def run_program(desktop, command, env, label, shots, expect):
     try:
         box = wait_for("the message box", run.box, timeout=5)
         run.check("Alt+B shows the message box", True)
-        main = run.main_window()
-        if expect["centred"]:
-            run.check(
-                "the box is centred over the main window",
-                centred_on(box, main),
-                f"{describe(box)} over {describe(main)}",
-            )
-        frame_buttons(run, "the box", box, expect)
-        run.shot("box")
+        dialog_shown(run, "the box", box, expect, "box")
         run.desktop.key("Return")
         run.check("Return closes the box", gone(run, run.box))
     except TimeoutError:
@@ -219,15 +225,7 @@ def run_program(desktop, command, env, label, shots, expect):
     try:
         info = wait_for("the info dialog", lambda: next(iter(run.titled(INFO_TITLE)), None), timeout=5)
         run.check("Hilfe ▸ Info shows the info dialog", True)
-        if expect["centred"]:
-            main = run.main_window()
-            run.check(
-                "the info dialog is centred over the main window",
-                centred_on(info, main),
-                f"{describe(info)} over {describe(main)}",
-            )
-        frame_buttons(run, "the info dialog", info, expect)
-        run.shot("info")
+        dialog_shown(run, "the info dialog", info, expect, "info")
         run.desktop.key("Escape")
         run.check("Esc closes the info dialog", gone(run, lambda: run.titled(INFO_TITLE)))
     except TimeoutError:
